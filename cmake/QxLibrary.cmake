@@ -1,0 +1,22 @@
+# qx_library(name DIRECTORY dir [DEPENDS libs...] [SYSTEM_INCLUDES dirs...])
+# Collects the sources of one folder into a static library that names its
+# dependencies. Domain libraries link no Qt at all.
+function(qx_library name)
+  cmake_parse_arguments(ARG "" "DIRECTORY" "DEPENDS;SYSTEM_INCLUDES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIRECTORY}/*.cc")
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${ARG_DIRECTORY}/*.h")
+  if(NOT sources)
+    # A folder whose subsystem has not landed yet: nothing to compile.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(ARG_SYSTEM_INCLUDES)
+    target_include_directories(${name} SYSTEM PUBLIC ${ARG_SYSTEM_INCLUDES})
+  endif()
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  qx_set_warnings(${name})
+endfunction()
