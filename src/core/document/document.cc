@@ -1,0 +1,210 @@
+#include "core/document/document.h"
+
+#include <cassert>
+#include <chrono>
+#include <system_error>
+
+#include "core/base/text_encoding.h"
+#include "core/base/text_util.h"
+#include "core/files/headings_section.h"
+#include "core/files/safe_save.h"
+#include "core/files/text_file_reader.h"
+
+namespace qx {
+namespace {
+
+std::optional<Date> LastModifiedDate(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  const auto system_time = std::chrono::file_clock::to_sys(written);
+  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(system_time)};
+  return Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+              static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+std::string LowerExtension(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+  return ToLowerAscii(extension);
+}
+
+}  // namespace
+
+Document::Document(std::vector<std::unique_ptr<KindPage>> pages) : pages_(std::move(pages)) {
+  assert(pages_.size() == static_cast<std::size_t>(kKindCount));
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    assert(pages_[i] && static_cast<std::size_t>(pages_[i]->Kind()) == i &&
+           "one page per kind, in kind order");
+  }
+}
+
+std::string Document::report_title() const {
+  return kind_ ? std::string(InfoOf(*kind_).report_title) : std::string();
+}
+
+KindPage& Document::page(TestKind kind) {
+  return *pages_[static_cast<std::size_t>(kind)];
+}
+
+const KindPage& Document::page(TestKind kind) const {
+  return *pages_[static_cast<std::size_t>(kind)];
+}
+
+void Document::SelectKind(TestKind kind, Selection selection) {
+  const KindInfo& info = InfoOf(kind);
+  font_file_ = std::string(info.font_file);
+  if (font_file_listener_) font_file_listener_(font_file_);
+
+  labels_.ResetForKind();
+  frame_flags_.page_numbers_off = !info.page_numbers;
+  frame_flags_.no_disclaimer = false;
+  frame_flags_.no_signature_line = false;
+  frame_flags_.own_page_foot = !info.standard_page_foot;
+
+  kind_ = kind;
+  ApplyKindLabels(info);
+  page(kind).OnSelected(*this);
+
+  if (selection == Selection::kFromMenu) Reset();
+}
+
+void Document::ApplyKindLabels(const KindInfo& info) {
+  for (int slot = 2; slot <= 14; ++slot) {
+    const KindHeadingLabel& label = info.heading_labels[static_cast<std::size_t>(slot)];
+    if (label) labels_.Set(slot, *label);
+  }
+  if (!info.heading_file.empty() && config_reader_) {
+    if (const auto bytes = config_reader_(info.heading_file)) {
+      labels_.ApplyHeadingFileText(Cp1252ToUtf8(*bytes));
+    }
+  }
+}
+
+void Document::ResetContents() {
+  frame_flags_.remarks_rule_off = false;
+  current_signature_.clear();
+  file_name_.clear();
+  file_name_is_preset_ = false;
+  headings_.Clear();
+  for (auto& kind_page : pages_)
+    kind_page->Reset();
+  modified_ = false;
+}
+
+void Document::Reset() {
+  ResetContents();
+  UpdateTitle();
+}
+
+OpenOutcome Document::Open(const std::filesystem::path& path) {
+  ResetContents();
+  OpenOutcome outcome;
+
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) {
+    // The file name is not kept: a later Save must not write this empty
+    // document over a file that merely could not be read just now.
+    UpdateTitle();
+    outcome.message = "Cannot open file " + path.string();
+    return outcome;
+  }
+
+  const std::string extension = LowerExtension(path);
+  TextFileReader reader(bytes.value());
+  if (ReadsHeadingsSection(extension)) {
+    if (extension == "ash") reader.ReadLine();  // the Asphalt file's flag line comes first
+    ReadHeadings(reader, headings_);
+  }
+
+  const auto kind = KindFromExtension(extension);
+  if (!kind) {
+    // Headings only; Save would write the current kind's format over this
+    // file, so it does not become the document's file.
+    UpdateTitle();
+    outcome.result = OpenOutcome::Result::kHeadingsOnly;
+    return outcome;
+  }
+
+  OpenedFile opened{path.string(), bytes.value(), &reader, LastModifiedDate(path)};
+  const Status read = page(*kind).Read(opened, *this);
+  SelectKind(*kind, Selection::kKeepData);
+  modified_ = false;
+  if (!read) {
+    // What was read stays on screen, but the file is not taken as the
+    // document's: saving the partial test over it would lose the rest.
+    UpdateTitle();
+    outcome.message = read.error().message;
+    outcome.result = OpenOutcome::Result::kFailed;
+    return outcome;
+  }
+  file_name_ = path.string();
+  UpdateTitle();
+  outcome.result = OpenOutcome::Result::kOpened;
+  return outcome;
+}
+
+Result<SaveOutcome> Document::Save() {
+  assert(!file_name_.empty() && "Save needs a file name; the window asks for one first");
+  if (!kind_) return SaveOutcome{};
+  auto written = page(*kind_).Write(*this);
+  if (!written) return written.error();
+  const Status saved = SaveFileSafely(file_name_, written.value().bytes);
+  if (!saved) return saved.error();
+  modified_ = false;
+  file_name_is_preset_ = false;
+  return SaveOutcome{true, std::move(written.value().warnings)};
+}
+
+std::string Document::ProposedSaveName() const {
+  return SafeFileNamePart(headings_.Text(kProjectNumberSlot)) + "-" +
+         SafeFileNamePart(headings_.Text(kReportNumberSlot));
+}
+
+SaveTarget Document::ResolveSaveName(const std::filesystem::path& chosen) const {
+  const std::string upper = ToUpperAscii(chosen.extension().string());
+  if (upper == ".PDF") return SaveTarget{SaveTarget::Kind::kPdf, chosen};
+  if (upper == ".HTML") return SaveTarget{SaveTarget::Kind::kHtml, chosen};
+  SaveTarget target{SaveTarget::Kind::kDataFile, chosen};
+  if (!kind_) return target;
+  const KindInfo& info = InfoOf(*kind_);
+  const std::string extension = LowerExtension(chosen);
+  const auto kind_of_name = KindFromExtension(extension);
+  if (extension.empty() || (kind_of_name && *kind_of_name != *kind_) ||
+      (kind_of_name && extension != info.extension)) {
+    target.path += "." + std::string(info.extension);
+  }
+  return target;
+}
+
+void Document::SetFileName(std::string file_name) {
+  file_name_ = std::move(file_name);
+  file_name_is_preset_ = false;
+  UpdateTitle();
+}
+
+void Document::UpdateTitle() {
+  std::string name = file_name_;
+  const auto slash = name.find_last_of("/\\");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  title_ = "Quarnix64 - " + report_title() + " - " + name;
+}
+
+std::string SafeFileNamePart(std::string_view text) {
+  std::string safe;
+  for (char c : text) {
+    const bool forbidden = static_cast<unsigned char>(c) < 0x20 ||
+                           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    safe += forbidden ? '_' : c;
+  }
+  return safe;
+}
+
+bool ReadsHeadingsSection(std::string_view lower_extension) {
+  for (std::string_view own_form : {"siv", "fld", "prc", "cnc"}) {
+    if (lower_extension == own_form) return false;
+  }
+  return true;
+}
+
+}  // namespace qx

@@ -1,0 +1,68 @@
+// One test kind's part of the document: the grids and fields of its data
+// page, and its data file reader and writer. Each kind provides one; the
+// document holds all nine, as the main window holds all nine data pages.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/date.h"
+#include "core/base/grid.h"
+#include "core/base/result.h"
+#include "core/document/test_kind.h"
+
+namespace qx {
+
+class Document;
+class TextFileReader;
+
+// A named grid or field of a data page, as `quarnix-cli show` lists it.
+struct NamedGrid {
+  std::string name;
+  const Grid* grid;
+};
+struct NamedField {
+  std::string name;
+  std::string text;
+};
+
+// What a kind's reader gets besides the document.
+struct OpenedFile {
+  std::string path;
+  std::string_view bytes;             // the whole file
+  TextFileReader* text = nullptr;     // text data files: positioned after the headings section
+  std::optional<Date> last_modified;  // the file's modification date
+};
+
+// What a kind's writer produces: the file's bytes, and the values that will
+// not come back as typed (a cell that is not a number, a text cut to its
+// field), so that the save can say so.
+struct WrittenFile {
+  std::string bytes;
+  std::vector<std::string> warnings;
+};
+
+class KindPage {
+ public:
+  virtual ~KindPage() = default;
+  virtual TestKind Kind() const = 0;
+
+  // Empties the page's grids and fields and puts back its defaults.
+  virtual void Reset() = 0;
+  // The kind's own steps when it becomes the current kind.
+  virtual void OnSelected(Document& /*document*/) {}
+
+  virtual std::vector<NamedGrid> Grids() const { return {}; }
+  virtual std::vector<NamedField> Fields() const { return {}; }
+
+  // Data files. A kind whose format has not been built yet reads and writes
+  // nothing.
+  virtual bool HasFileFormat() const { return false; }
+  virtual Status Read(const OpenedFile& /*file*/, Document& /*document*/) { return Status::Ok(); }
+  virtual Result<WrittenFile> Write(const Document& /*document*/) const {
+    return Error{"Saving " + std::string(InfoOf(Kind()).name) + " tests is not available yet."};
+  }
+};
+
+}  // namespace qx
