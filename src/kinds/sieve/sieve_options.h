@@ -1,0 +1,57 @@
+// The sieve report options: what the gradation chart and its table show, the
+// gravel/sand/silt/clay boundaries, the axis labels, the precisions and the
+// fineness modulus sieves. One set per use, each in its own section of
+// "Quarnix.ini": "SieveOptions.txt" (Sieve page), "HydroOptions.txt"
+// (Hydrometer page), "AsphaltSieveOptions.txt" (Asphalt page).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/workspace/ini_file.h"
+
+namespace qx::sieve {
+
+inline constexpr std::string_view kSieveOptionsSection = "SieveOptions.txt";
+inline constexpr std::string_view kHydrometerOptionsSection = "HydroOptions.txt";
+inline constexpr std::string_view kAsphaltOptionsSection = "AsphaltSieveOptions.txt";
+inline constexpr int kMaxFmSieves = 20;
+inline constexpr std::size_t kMaxFmSieveText = 10;
+
+// Defaults are those a section without keys loads with.
+struct SieveReportOptions {
+  bool show_table = false;                  // "checkbox1" Show Table of Values
+  bool show_distribution = false;           // "checkbox2" Show Distribution
+  bool show_percent_retained = false;       // "checkbox3" Show Percent Retained
+  bool show_ranges = true;                  // "checkbox4" Show Ranges
+  bool print_fm = false;                    // "checkbox5" Print FM
+  bool show_specs = false;                  // "checkbox6" Show Specs
+  bool natural_logs = false;                // "checkbox7" Natural Logs
+  bool red_spec_lines = false;              // "checkbox8" Red Spec Lines
+  bool reverse = false;                     // "checkbox9" Reverse
+  double gravel_sand = 5.0;                 // "range1", mm
+  double sand_silt = 0.074;                 // "range2", mm
+  double silt_clay = 0.005;                 // "range3", mm
+  std::string x_label = "Sieve Size (mm)";  // "edit1"
+  std::string y_label = "% Passing";        // "edit2"
+  int size_decimals = 3;                    // "spinedit1"
+  int percent_decimals = 3;                 // "spinedit2"
+  int weight_decimals = 3;                  // "spinedit3"
+  std::vector<std::string> fm_sieves;       // "FM1" ... "FM20"
+
+  friend bool operator==(const SieveReportOptions&, const SieveReportOptions&) = default;
+};
+
+// What the options window proposes for a section that stores nothing yet.
+SieveReportOptions OptionsWindowProposal();
+
+// Loads a section; missing keys, and values that do not parse, take the
+// defaults above. The FM list stops at the first missing or empty key.
+SieveReportOptions GetSieveOptions(const IniFile& settings, std::string_view section);
+
+// Stores every option of the section; FM keys beyond the list are removed.
+void SaveSieveOptions(IniFile& settings, std::string_view section,
+                      const SieveReportOptions& options);
+
+}  // namespace qx::sieve

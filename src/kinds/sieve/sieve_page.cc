@@ -1,0 +1,69 @@
+#include "kinds/sieve/sieve_page.h"
+
+#include "core/document/document.h"
+#include "kinds/sieve/check_data.h"
+#include "kinds/sieve/fineness_modulus.h"
+#include "kinds/sieve/sieve_file.h"
+
+namespace qx::sieve {
+
+void SievePage::Reset() {
+  data_ = SieveData{};
+  diameters_ = Diameters{};
+  fm_text_.clear();
+}
+
+void SievePage::ReloadOptions() {
+  options_ = environment_.load_options ? environment_.load_options() : SieveReportOptions{};
+  modes_ = environment_.grid_modes ? environment_.grid_modes() : GridModes{};
+}
+
+void SievePage::OnSelected(Document& /*document*/) {
+  ReloadOptions();
+  Recompute();
+}
+
+void SievePage::Recompute() {
+  calcgrid(data_.grid, modes_, options_.percent_decimals);
+  fm_text_ = calcfm(data_.grid, options_.fm_sieves);
+}
+
+void SievePage::CalculateFm() {
+  fm_text_ = calcfm(data_.grid, options_.fm_sieves);
+  data_.fm = fm_text_;
+}
+
+void SievePage::ComputeDiameters() {
+  diameters_ = sieve::ComputeDiameters(data_.grid);
+}
+
+std::string SievePage::CheckData() {
+  return sieve::CheckData(data_.grid, data_.dirty_dry, data_.clean_dry,
+                          [this](Grid&) { Recompute(); })
+      .message;
+}
+
+std::vector<NamedGrid> SievePage::Grids() const {
+  return {{"Sieve", &data_.grid}};
+}
+
+std::vector<NamedField> SievePage::Fields() const {
+  return {{"Dirty Dry", data_.dirty_dry},
+          {"Clean Dry", data_.clean_dry},
+          {"FM", data_.fm},
+          {"D10", diameters_.d10},
+          {"D30", diameters_.d30},
+          {"D60", diameters_.d60},
+          {"Cu = (D60 / D10)", diameters_.cu},
+          {"Cc = (D30 * D30) / (D10 * D60)", diameters_.cc}};
+}
+
+Status SievePage::Read(const OpenedFile& file, Document& document) {
+  return ReadSieveFile(file.bytes, document.headings(), data_);
+}
+
+Result<WrittenFile> SievePage::Write(const Document& document) const {
+  return WriteSieveFile(document.headings(), data_);
+}
+
+}  // namespace qx::sieve

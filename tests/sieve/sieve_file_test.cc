@@ -1,0 +1,176 @@
+// The ".siv" record file: exact bytes, and the values that must survive a
+// save and a load.
+#include "kinds/sieve/sieve_file.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "core/base/locale.h"
+#include "core/files/record.h"
+#include "sieve/sieve_test_grid.h"
+
+namespace qx::sieve {
+namespace {
+
+using Bytes = std::initializer_list<std::uint8_t>;
+
+class SieveFileTest : public ::testing::Test {
+ protected:
+  ScopedLocale locale_{Locale::EnglishUnitedStates()};
+
+  static SieveData DataWithRows(const std::vector<std::vector<std::string>>& rows) {
+    SieveData data;
+    data.grid = MakeGrid(rows);
+    return data;
+  }
+  static std::size_t RowRecords(const WrittenFile& file) {
+    return file.bytes.size() / kRecordSize - 10;
+  }
+};
+
+// Puts `bytes` at record `number` (1-based), `offset`.
+void Put(std::string& file, int number, int offset, Bytes bytes) {
+  std::size_t at = static_cast<std::size_t>((number - 1) * kRecordSize + offset);
+  for (std::uint8_t b : bytes)
+    file[at++] = static_cast<char>(b);
+}
+
+TEST_F(SieveFileTest, WritesTheLayoutByteForByte) {
+  HeadingTexts headings;
+  headings.SetText(1, "P1");
+  headings.SetText(9, "7");
+  headings.SetText(10, "15-Feb-11");
+  headings.SetText(17, "ACME\r\nMain St");
+  headings.SetText(2, "Stone");
+  SieveData data =
+      DataWithRows({{"25", "0", "100.000", "0"}, {"4.75", "420", "16.000"}, {"", "80"}});
+  data.dirty_dry = "510";
+
+  const auto written = WriteSieveFile(headings, data);
+  ASSERT_TRUE(written.ok());
+
+  // Hand-computed: 13 records of 256 bytes, zeros where no field is.
+  std::string expected(13 * kRecordSize, '\0');
+  Put(expected, 1, 0, {2, 'P', '1'});
+  Put(expected, 1, 21, {7});
+  Put(expected, 1, 42, {0x00, 0x00, 0x4F, 0x3E});  // 15 February 2011
+  Put(expected, 2, 0, {13, 'A', 'C', 'M', 'E', '\r', '\n', 'M', 'a', 'i', 'n', ' ', 'S', 't'});
+  Put(expected, 4, 0, {2, 'P', '1'});
+  Put(expected, 4, 21, {5, 'S', 't', 'o', 'n', 'e'});
+  Put(expected, 10, 2, {0x89, 0, 0, 0, 0, 0x7F});               // Dirty Dry 510
+  Put(expected, 11, 0, {0x85, 0, 0, 0, 0, 0x48});               // 25
+  Put(expected, 11, 12, {0x87, 0, 0, 0, 0, 0x48});              // 100
+  Put(expected, 11, 18, {0x6D, 0xAF, 0x05, 0xBD, 0x37, 0x06});  // a zero limit
+  Put(expected, 12, 0, {0x83, 0, 0, 0, 0, 0x18});               // 4.75
+  Put(expected, 12, 6, {0x89, 0, 0, 0, 0, 0x52});               // 420
+  Put(expected, 12, 12, {0x85, 0, 0, 0, 0, 0x00});              // 16
+  Put(expected, 13, 6, {0x87, 0, 0, 0, 0, 0x20});               // 80
+  EXPECT_EQ(written.value().bytes, expected);
+  EXPECT_TRUE(written.value().warnings.empty());
+}
+
+TEST_F(SieveFileTest, RoundTripKeepsValuesAsTyped) {
+  HeadingTexts headings;
+  headings.SetText(1, "2024-117");
+  headings.SetText(9, "-128");
+  headings.SetText(11, "15-Mar-11");
+  headings.SetText(19, "Crushed limestone\r\nsampled from stockpile 3");
+  SieveData data = DataWithRows({{"25", "0", "", "0", "100"},
+                                 {"0.075", "12.345", "", "", "10"},
+                                 {"", "", "", "", ""},
+                                 {"2.36", "0.1"}});
+  data.dirty_dry = "1234.567";
+  data.clean_dry = "";
+  data.fm = "2.915";
+
+  const auto written = WriteSieveFile(headings, data);
+  ASSERT_TRUE(written.ok());
+  HeadingTexts read_headings;
+  SieveData read;
+  ASSERT_TRUE(ReadSieveFile(written.value().bytes, read_headings, read).ok());
+
+  EXPECT_EQ(read_headings.Text(1), "2024-117");
+  EXPECT_EQ(read_headings.Text(9), "-128");
+  EXPECT_EQ(read_headings.Text(11), "15-Mar-11");
+  EXPECT_EQ(read_headings.Text(10), "");  // no date typed, none stored
+  EXPECT_EQ(read_headings.Text(19), "Crushed limestone\r\nsampled from stockpile 3");
+  EXPECT_EQ(read.dirty_dry, "1234.567");
+  EXPECT_EQ(read.clean_dry, "0.00");
+  EXPECT_EQ(read.fm, "2.915");
+  EXPECT_EQ(Column(read.grid, kSizeCol), (std::vector<std::string>{"25", "0.075", "", "2.36"}));
+  EXPECT_EQ(Column(read.grid, kMassCol), (std::vector<std::string>{"", "12.345", "", "0.1"}));
+  EXPECT_EQ(Column(read.grid, kLowCol), (std::vector<std::string>{"0", "", "", ""}));
+  EXPECT_EQ(Column(read.grid, kHighCol), (std::vector<std::string>{"100", "10", "", ""}));
+}
+
+TEST_F(SieveFileTest, EmptyRowsAtTheEndAreNotStored) {
+  SieveData data = DataWithRows(
+      {{"10", "1"}, {"5", "2"}, {"", ""}, {"2", "3"}, {"", "4"}, {"", ""}, {"", ""}, {"", ""}});
+  const auto written = WriteSieveFile({}, data);
+  ASSERT_TRUE(written.ok());
+  EXPECT_EQ(RowRecords(written.value()), 5u);
+
+  SieveData empty_grid;
+  const auto no_rows = WriteSieveFile({}, empty_grid);
+  ASSERT_TRUE(no_rows.ok());
+  EXPECT_EQ(RowRecords(no_rows.value()), 0u);
+  HeadingTexts headings;
+  SieveData read;
+  ASSERT_TRUE(ReadSieveFile(no_rows.value().bytes, headings, read).ok());
+  EXPECT_EQ(read.grid.RowCount(), 2);  // titles and one empty data row
+}
+
+TEST_F(SieveFileTest, ValuesThatWillNotComeBackAreNamed) {
+  HeadingTexts headings;
+  headings.SetText(1, "A project number longer than twenty");
+  headings.SetText(12, "next week");
+  SieveData data = DataWithRows({{"#4", "10"}, {"2", "x"}});
+  const auto written = WriteSieveFile(headings, data);
+  ASSERT_TRUE(written.ok());
+  const auto& warnings = written.value().warnings;
+  const auto mentions = [&](const std::string& text) {
+    for (const auto& warning : warnings) {
+      if (warning.find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(mentions("Project Number is longer than 20 characters"));
+  EXPECT_TRUE(mentions("Date Received \"next week\" is not a date"));
+  EXPECT_TRUE(mentions("Row 1, Sieve Size: \"#4\" is not a number"));
+  EXPECT_TRUE(mentions("Row 2, Mass Retained: \"x\" is not a number"));
+  EXPECT_TRUE(mentions("Report Number is empty"));
+
+  HeadingTexts read_headings;
+  SieveData read;
+  ASSERT_TRUE(ReadSieveFile(written.value().bytes, read_headings, read).ok());
+  EXPECT_EQ(read.grid.Cell(kSizeCol, 1), "");  // "#4" comes back empty
+  EXPECT_EQ(read_headings.Text(1), "A project number lon");
+}
+
+TEST_F(SieveFileTest, ReportNumbersOutsideOneSignedByteAreRefused) {
+  for (const char* number : {"128", "-129", "7.5", "12a", "1000"}) {
+    HeadingTexts headings;
+    headings.SetText(9, number);
+    const auto written = WriteSieveFile(headings, SieveData{});
+    ASSERT_FALSE(written.ok()) << number;
+    EXPECT_NE(written.error().message.find("from -128 to 127"), std::string::npos);
+  }
+}
+
+TEST_F(SieveFileTest, AFileCutInsideTheHeaderRecordsIsAnError) {
+  HeadingTexts headings;
+  headings.SetText(1, "P9");
+  const auto written = WriteSieveFile(headings, SieveData{});
+  ASSERT_TRUE(written.ok());
+  const std::string cut = written.value().bytes.substr(0, 5 * kRecordSize + 100);
+  HeadingTexts read_headings;
+  SieveData read;
+  const Status status = ReadSieveFile(cut, read_headings, read);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.error().message.find("record 6"), std::string::npos);
+  EXPECT_EQ(read_headings.Text(1), "P9");  // what was read stays
+}
+
+}  // namespace
+}  // namespace qx::sieve
