@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/files/safe_save.h"
+#include "core/base/safe_save.h"
 
 namespace qx {
 

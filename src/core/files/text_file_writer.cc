@@ -1,7 +1,7 @@
 #include "core/files/text_file_writer.h"
 
 #include "core/base/text_encoding.h"
-#include "core/files/safe_save.h"
+#include "core/base/safe_save.h"
 
 namespace qx {
 

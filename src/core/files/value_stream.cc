@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/text_encoding.h"
-#include "core/files/safe_save.h"
+#include "core/base/safe_save.h"
 
 namespace qx {
 

@@ -10,13 +10,14 @@
 namespace qx {
 
 std::string LoadCompanyText(const WorkspacePaths& paths) {
-  const std::optional<std::string> bytes = ReadFileBytes(paths.File(kCompanyFileName));
+  const auto bytes = ReadFileBytes(PathFromUtf8(paths.File(kCompanyFileName)));
   if (!bytes) return std::string(kDefaultCompanyText);
   return NormalizeLineBreaks(Cp1252ToUtf8(*bytes));
 }
 
 Status SaveCompanyText(const WorkspacePaths& paths, std::string_view text) {
-  return WriteFileReplacing(paths.File(kCompanyFileName), Utf8ToCp1252(NormalizeLineBreaks(text)));
+  return SaveFileSafely(PathFromUtf8(paths.File(kCompanyFileName)),
+                        Utf8ToCp1252(NormalizeLineBreaks(text)));
 }
 
 std::string CompanyTextFromLines(const std::vector<std::string>& lines) {

@@ -59,13 +59,13 @@ Result<IniFile> IniFile::Load(std::string_view path) {
   std::error_code error;
   const bool exists = std::filesystem::exists(PathFromUtf8(path), error);
   if (!exists && !error) return IniFile();
-  std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return Error{"Cannot read the settings file \"" + std::string(path) + "\""};
+  const auto bytes = ReadFileBytes(PathFromUtf8(path));
+  if (!bytes) return bytes.error();
   return FromBytes(*bytes);
 }
 
 IniFile IniFile::LoadOrEmpty(std::string_view path) {
-  std::optional<std::string> bytes = ReadFileBytes(path);
+  const auto bytes = ReadFileBytes(PathFromUtf8(path));
   return bytes ? FromBytes(*bytes) : IniFile();
 }
 
@@ -94,7 +94,7 @@ std::string IniFile::ToBytes() const {
 }
 
 Status IniFile::Save(std::string_view path) const {
-  return WriteFileReplacing(path, ToBytes());
+  return SaveFileSafely(PathFromUtf8(path), ToBytes());
 }
 
 bool IniFile::SectionExists(std::string_view section) const {

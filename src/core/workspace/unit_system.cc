@@ -30,7 +30,7 @@ std::optional<UnitSystem> ParseMeasureFile(std::string_view bytes) {
 }
 
 std::optional<UnitSystem> LoadUnitSystem(const WorkspacePaths& paths) {
-  const std::optional<std::string> bytes = ReadFileBytes(paths.File(kMeasureFileName));
+  const auto bytes = ReadFileBytes(PathFromUtf8(paths.File(kMeasureFileName)));
   if (!bytes) return std::nullopt;
   return ParseMeasureFile(*bytes);
 }
@@ -38,7 +38,7 @@ std::optional<UnitSystem> LoadUnitSystem(const WorkspacePaths& paths) {
 Status SaveUnitSystem(const WorkspacePaths& paths, UnitSystem system) {
   std::string line = system == UnitSystem::kMetric ? "1" : "0";
   line += kLineBreak;
-  return WriteFileReplacing(paths.File(kMeasureFileName), line);
+  return SaveFileSafely(PathFromUtf8(paths.File(kMeasureFileName)), line);
 }
 
 Result<bool> SwitchUnitSystem(UnitSystem& current, UnitSystem clicked,

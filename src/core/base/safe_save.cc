@@ -1,4 +1,4 @@
-#include "core/files/safe_save.h"
+#include "core/base/safe_save.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
