@@ -15,6 +15,7 @@
 namespace qx {
 
 class Document;
+class ReportRun;
 class TextFileReader;
 
 // A named grid or field of a data page, as `quarnix-cli show` lists it.
@@ -53,6 +54,10 @@ class KindPage {
   // The kind's own steps when it becomes the current kind.
   virtual void OnSelected(Document& /*document*/) {}
 
+  // Runs the calculations the data page offers as buttons ("Compute"), so
+  // that a run without windows shows every result.
+  virtual void ComputeResults() {}
+
   virtual std::vector<NamedGrid> Grids() const { return {}; }
   virtual std::vector<NamedField> Fields() const { return {}; }
 
@@ -63,6 +68,9 @@ class KindPage {
   virtual Result<WrittenFile> Write(const Document& /*document*/) const {
     return Error{"Saving " + std::string(InfoOf(Kind()).name) + " tests is not available yet."};
   }
+
+  // The kind's report body, drawn between the page head and the page foot.
+  virtual void PrintReportBody(ReportRun& /*run*/) const {}
 };
 
 }  // namespace qx

@@ -29,6 +29,7 @@ class SievePage final : public KindPage {
   TestKind Kind() const override { return TestKind::kSieve; }
   void Reset() override;
   void OnSelected(Document& document) override;
+  void ComputeResults() override { ComputeDiameters(); }
   std::vector<NamedGrid> Grids() const override;
   std::vector<NamedField> Fields() const override;
 

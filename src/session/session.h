@@ -1,0 +1,59 @@
+// The program's state outside its windows: the workspace list of "QX Path.ini",
+// the configuration of the current workspace, and the open document, wired
+// together. The desktop program and the command-line tool both start here.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/document/document.h"
+#include "core/workspace/ini_file.h"
+#include "core/workspace/workspace_configuration.h"
+#include "core/workspace/workspace_load.h"
+
+namespace qx {
+
+class Session {
+ public:
+  // Reads "QX Path.ini" of the program folder and runs the first workspace
+  // load. `hooks` are the readers of other parts of the program.
+  explicit Session(std::string_view program_folder, WorkspaceLoadHooks hooks = {});
+
+  const WorkspaceList& workspace_list() const { return workspace_list_; }
+  WorkspaceConfiguration& configuration() { return configuration_; }
+  const WorkspaceConfiguration& configuration() const { return configuration_; }
+  const WorkspacePaths& paths() const { return configuration_.paths; }
+  Document& document() { return document_; }
+  const Document& document() const { return document_; }
+
+  // Failures of single configuration readers during the last load.
+  const std::vector<Error>& load_problems() const { return load_problems_; }
+
+  // Runs the workspace load again (another workspace chosen in the company
+  // selector). The open document is not touched.
+  void LoadWorkspace(const WorkspaceLoadRequest& request);
+  void set_hooks(WorkspaceLoadHooks hooks) { hooks_ = std::move(hooks); }
+
+  // A file of the workspace's configs folder, found without regard to case;
+  // nullopt when it does not exist.
+  std::optional<std::string> ReadConfigFile(std::string_view file_name) const;
+  // The main settings file "Quarnix.ini" of the workspace (empty when missing).
+  IniFile MainSettings() const;
+
+ private:
+  void WireDocument();
+
+  WorkspaceList workspace_list_;
+  WorkspaceConfiguration configuration_;
+  WorkspaceLoadHooks hooks_;
+  std::vector<Error> load_problems_;
+  Document document_;
+};
+
+// The folder of the running executable, with a trailing '/'.
+std::string ExecutableFolder();
+
+}  // namespace qx
