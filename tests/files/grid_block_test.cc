@@ -164,7 +164,7 @@ TEST(LabelGridBlockTest, AFilterSeesEveryLineAndMayResizeTheGrid) {
   Grid grid(2, 2);
   TextFileReader reader("reflux\r\nr0\r\nr1\r\nr2\r\nr3\r\nafter\r\n");
   const CellLineFilter filter = [&grid](std::string line, TextFileReader& lines) {
-    if (line == "reflux") {
+    if (line.compare("reflux") == 0) {
       grid.SetRowCount(4);
       return lines.ReadLine();
     }
