@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "report_frame/fake_device.h"
+#include "support/fake_device.h"
 
 namespace qx {
 namespace {

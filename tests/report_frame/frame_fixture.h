@@ -14,7 +14,7 @@
 #include "core/report/page_frame.h"
 #include "core/report/report_run.h"
 #include "kinds/all_kinds.h"
-#include "report_frame/fake_device.h"
+#include "support/fake_device.h"
 
 namespace qx::testing {
 

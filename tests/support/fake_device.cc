@@ -1,4 +1,4 @@
-#include "report_frame/fake_device.h"
+#include "support/fake_device.h"
 
 #include "core/base/text_encoding.h"
 

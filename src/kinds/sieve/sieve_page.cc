@@ -4,6 +4,7 @@
 #include "kinds/sieve/check_data.h"
 #include "kinds/sieve/fineness_modulus.h"
 #include "kinds/sieve/sieve_file.h"
+#include "kinds/sieve/sieve_report.h"
 
 namespace qx::sieve {
 
@@ -64,6 +65,18 @@ Status SievePage::Read(const OpenedFile& file, Document& document) {
 
 Result<WrittenFile> SievePage::Write(const Document& document) const {
   return WriteSieveFile(document.headings(), data_);
+}
+
+}  // namespace qx::sieve
+
+namespace qx::sieve {
+
+void SievePage::PrintReportBody(ReportRun& run) const {
+  // The report reads the options afresh, so a change in the options window
+  // shows at the next refresh.
+  const SieveReportOptions options =
+      environment_.load_options ? environment_.load_options() : options_;
+  PrintSieveReportBody(run, data_, options);
 }
 
 }  // namespace qx::sieve

@@ -36,6 +36,7 @@ class SievePage final : public KindPage {
   bool HasFileFormat() const override { return true; }
   Status Read(const OpenedFile& file, Document& document) override;
   Result<WrittenFile> Write(const Document& document) const override;
+  void PrintReportBody(ReportRun& run) const override;
 
   SieveData& data() { return data_; }
   const SieveData& data() const { return data_; }

@@ -1,0 +1,364 @@
+#include "kinds/sieve/gradation_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/base/number_format.h"
+#include "core/report/memo_buffer.h"
+#include "kinds/sieve/sieve_grid.h"
+
+namespace qx::sieve {
+namespace {
+
+constexpr double kMarkerRadius = 0.02;
+constexpr double kCoarsestSize = 200000;      // left end of the gravel band
+constexpr double kFinestSize = 0.0000000001;  // right end of the clay band
+constexpr int kAxisSearchLimit = 400;         // exponents beyond any double's range
+
+double LogBase(double value, double base) {
+  return std::log(value) / std::log(base);
+}
+
+// The decade label of 10^d in plain decimal: "100", "1", "0.01".
+std::string DecadeLabel(int d) {
+  if (d >= 0) return "1" + std::string(static_cast<std::size_t>(d), '0');
+  return "0." + std::string(static_cast<std::size_t>(-d - 1), '0') + "1";
+}
+
+}  // namespace
+
+std::vector<CurvePoint> CurveFromGrid(const Grid& grid) {
+  std::vector<CurvePoint> points;
+  for (int row = 1; row <= grid.LastRow(); ++row) {
+    const auto size = CellNumber(grid, kSizeCol, row);
+    const auto percent = CellNumber(grid, kPassingCol, row);
+    if (!size || !percent) continue;
+    points.push_back({*size, *percent, CellNumber(grid, kLowCol, row).value_or(0),
+                      CellNumber(grid, kHighCol, row).value_or(0)});
+  }
+  return points;
+}
+
+std::vector<CurvePoint> SpecificationCurve(const Grid& grid, int limit_col) {
+  std::vector<CurvePoint> points;
+  for (int row = 1; row <= grid.LastRow(); ++row) {
+    const auto size = CellNumber(grid, kSizeCol, row);
+    const auto limit = CellNumber(grid, limit_col, row);
+    if (size && limit) points.push_back({*size, *limit, 0, 0});
+  }
+  return points;
+}
+
+RangeShares ComputeRanges(const std::vector<CurvePoint>& points,
+                          const SieveReportOptions& options) {
+  RangeShares r;
+  for (const CurvePoint& point : points) {
+    const double s = point.size;
+    const double p = point.percent;
+    if (s >= options.gravel_sand) {
+      r.gravel = 100 - p;
+      r.sand = 100 - r.gravel;
+    } else if (s >= options.sand_silt) {
+      r.sand = 100 - (p + r.gravel);
+      r.silt = 100 - (r.sand + r.gravel);
+    } else if (s >= options.silt_clay) {
+      r.silt = 100 - (p + r.sand + r.gravel);
+      r.clay = 100 - (r.silt + r.sand + r.gravel);
+    }
+  }
+  return r;
+}
+
+AxisRange ComputeAxisRange(const std::vector<CurvePoint>& points, double base, bool imperial) {
+  double smallest = 0;
+  double largest = 0;
+  for (const CurvePoint& point : points) {
+    if (!(point.size > 0) || !std::isfinite(point.size)) continue;
+    if (smallest == 0 || point.size < smallest) smallest = point.size;
+    if (point.size > largest) largest = point.size;
+  }
+  if (largest == 0) return imperial ? AxisRange{-4, 0} : AxisRange{-3, 1};
+  AxisRange axis{3, -3};
+  while (axis.lo > -kAxisSearchLimit && std::pow(base, axis.lo) > smallest)
+    --axis.lo;
+  while (axis.hi < kAxisSearchLimit && std::pow(base, axis.hi) < largest)
+    ++axis.hi;
+  if (axis.hi <= axis.lo) axis.hi = axis.lo + 1;  // a single size at a power of the base
+  return axis;
+}
+
+GradationChart::GradationChart(ReportRun& run, const SieveReportOptions& options,
+                               std::vector<CurvePoint> points)
+    : run_(run),
+      canvas_(run.canvas()),
+      options_(options),
+      base_(options.natural_logs ? std::numbers::e : 10.0) {
+  for (const CurvePoint& point : points) {
+    if (point.size > 0 && std::isfinite(point.size)) points_.push_back(point);
+  }
+  canvas_.SetFont(run.fonts().SystemTextFont());
+  label_line_ = canvas_.LineHeight() * (canvas_.Landscape() ? 0.8 : 1.0);
+  canvas_.SetFont(run.fonts().UserTextFont());
+  user_line_ = canvas_.LineHeight();
+
+  const ReportRunValues& values = run.values();
+  x0_ = canvas_.MarginLeft() + 0.5;
+  const double full_right = canvas_.PageWidth() - canvas_.MarginRight();
+  x1_ = full_right;
+  if (options.show_table) {
+    x1_ = full_right * (options.show_percent_retained ? 2.0 / 3.0 : 7.0 / 9.0);
+    if (options.show_specs) x1_ = 0.55 * full_right;
+  }
+  const double head = values.left_column_bottom;
+  top_ = values.body_top;
+  if (options.show_ranges) {
+    top_ = head + (options.show_distribution ? 4 : 3) * label_line_;
+  }
+  top_ = std::max(top_, 0.35 * canvas_.PageHeight());
+  y1_ = values.foot_top - 4 * user_line_;
+
+  axis_ = ComputeAxisRange(points_, base_, run.inputs().imperial);
+  decade_width_ = (x1_ - x0_) / (axis_.hi - axis_.lo);
+}
+
+double GradationChart::X(double size) const {
+  const double exponent = LogBase(size, base_);
+  if (options_.reverse) return x1_ + (exponent - axis_.hi) * decade_width_;
+  return x0_ + (axis_.hi - exponent) * decade_width_;
+}
+
+double GradationChart::Y(double percent) const {
+  return y1_ - percent * (y1_ - top_) / 100;
+}
+
+void GradationChart::UseSystemFont(ReportColor color) {
+  ReportFont font = run_.fonts().SystemTextFont();
+  font.color = color;
+  canvas_.SetFont(font);
+}
+
+void GradationChart::UseUserFont() {
+  canvas_.SetFont(run_.fonts().UserTextFont());
+}
+
+void GradationChart::Draw() {
+  DrawHorizontalGrid();
+  if (options_.natural_logs) {
+    canvas_.MoveTo(x0_, top_);
+    canvas_.LineTo(x0_, y1_);
+    canvas_.MoveTo(x1_, top_);
+    canvas_.LineTo(x1_, y1_);
+  } else {
+    DrawVerticalGrid();
+  }
+  DrawAxisTitles();
+  if (options_.show_ranges) DrawRangeMarks();
+  if (options_.show_table) DrawTableOfValues();
+}
+
+void GradationChart::DrawHorizontalGrid() {
+  canvas_.SetPen(run_.fonts().UserTextFont().color, run_.values().line_width);
+  UseSystemFont(run_.fonts().SystemTextFont().color);
+  const double half_line = canvas_.LineHeight() / 2;
+  for (int h = 0; h <= 10; ++h) {
+    const double y = top_ + (y1_ - top_) * h / 10;
+    canvas_.MoveTo(x0_, y);
+    canvas_.LineTo(x1_, y);
+    canvas_.set_y(y + half_line);
+    canvas_.PrintRight(std::to_string(100 - 10 * h), x0_);
+  }
+}
+
+void GradationChart::DrawVerticalGrid() {
+  canvas_.SetPen(run_.fonts().UserTextFont().color, run_.values().line_width);
+  UseSystemFont(run_.fonts().SystemTextFont().color);
+  const double label_y = y1_ + canvas_.LineHeight() + 0.1;
+  const double w = decade_width_;
+  for (int i = axis_.lo + 1; i <= axis_.hi; ++i) {
+    for (int k = 1; k <= 10; ++k) {
+      const double x = options_.reverse ? x0_ + w * (axis_.hi - i) + w * std::log10(k)
+                                        : x0_ + w * (axis_.hi + 1 - i) - w * std::log10(k);
+      canvas_.MoveTo(x, top_);
+      canvas_.LineTo(x, (k == 1 || k == 10) ? y1_ + 0.1 : y1_);
+    }
+    const int d = options_.reverse ? axis_.lo + axis_.hi - i : i;
+    if (d >= -5 && d <= 5) {
+      canvas_.set_y(label_y);
+      canvas_.PrintCenter(DecadeLabel(d), x0_ + w * (axis_.hi - i));
+    }
+  }
+  const int end = options_.reverse ? axis_.hi : axis_.lo;
+  canvas_.set_y(label_y);
+  canvas_.PrintCenter(StripTrailingZeros(FormatDecimals(std::pow(10.0, end), 8)), x1_);
+}
+
+void GradationChart::DrawAxisTitles() {
+  UseSystemFont(run_.fonts().SystemTextFont().color);
+  const double line = canvas_.LineHeight();
+  canvas_.set_y(y1_ + line + 0.1 + 1.1 * line);
+  canvas_.PrintCenter(options_.x_label, (x0_ + x1_) / 2);
+
+  canvas_.SetRotation(90);
+  const double width = canvas_.TextWidth(options_.y_label);
+  canvas_.PrintXY(x0_ - 0.4, (top_ + y1_) / 2 + width / 2, options_.y_label);
+  canvas_.SetRotation(0);
+}
+
+void GradationChart::DrawRangeMarks() {
+  const ReportColor color = run_.fonts().TitleFont().color;
+  UseSystemFont(color);
+  canvas_.SetPen(color, run_.values().line_width);
+  const double ls = label_line_;
+  const bool distribution = options_.show_distribution;
+  const double mark_top = top_ - (distribution ? 2.5 : 1.5) * ls;
+  const auto inside = [&](double x) { return x >= x0_ && x <= x1_; };
+  for (double boundary : {options_.gravel_sand, options_.sand_silt, options_.silt_clay}) {
+    if (!(boundary > 0)) continue;
+    const double x = X(boundary);
+    if (!inside(x)) continue;
+    canvas_.MoveTo(x, top_);
+    canvas_.LineTo(x, mark_top);
+    canvas_.set_y(mark_top);
+    canvas_.PrintCenter(FormatDecimals(boundary, 3), x);
+  }
+
+  const RangeShares shares = ComputeRanges(points_, options_);
+  struct Band {
+    const char* name;
+    double coarse, fine, share;
+  };
+  const Band bands[] = {{"gravel", kCoarsestSize, options_.gravel_sand, shares.gravel},
+                        {"sand", options_.gravel_sand, options_.sand_silt, shares.sand},
+                        {"silt", options_.sand_silt, options_.silt_clay, shares.silt},
+                        {"clay", options_.silt_clay, kFinestSize, shares.clay}};
+  const double name_y = top_ - (distribution ? 1.5 : 0.5) * ls - 0.01;
+  const auto strictly_inside = [&](double x) { return x > x0_ && x < x1_; };
+  for (const Band& band : bands) {
+    if (!(band.coarse > 0) || !(band.fine > 0)) continue;
+    const double a = X(band.coarse);
+    const double b = X(band.fine);
+    const double left = std::min(a, b);
+    const double right = std::max(a, b);
+    const std::string share = FormatDecimals(band.share, 2) + "%";
+    const auto print = [&](const std::string& text, double y, auto&& place) {
+      canvas_.set_y(y);
+      place(text);
+    };
+    if (strictly_inside(left) && strictly_inside(right)) {
+      const double middle = (left + right) / 2;
+      print(band.name, name_y, [&](const std::string& t) { canvas_.PrintCenter(t, middle); });
+      if (distribution) {
+        print(share, name_y + ls, [&](const std::string& t) { canvas_.PrintCenter(t, middle); });
+      }
+    } else if (strictly_inside(right)) {
+      print(std::string(band.name) + " ", name_y,
+            [&](const std::string& t) { canvas_.PrintRight(t, right); });
+      if (distribution) {
+        print(share + " ", name_y + ls,
+              [&](const std::string& t) { canvas_.PrintRight(t, right); });
+      }
+    } else if (strictly_inside(left)) {
+      print(" " + std::string(band.name), name_y,
+            [&](const std::string& t) { canvas_.PrintLeft(t, left); });
+      if (distribution) {
+        print(" " + share, name_y + ls, [&](const std::string& t) { canvas_.PrintLeft(t, left); });
+      }
+    }
+  }
+}
+
+void GradationChart::DrawTableOfValues() {
+  std::vector<std::string> headings = {options_.x_label, options_.y_label};
+  if (options_.show_percent_retained) headings.push_back("Percent Retained");
+  if (options_.show_specs) {
+    headings.push_back("Spec. Low (%)");
+    headings.push_back("Spec. High (%)");
+  }
+  const double column =
+      (canvas_.PageWidth() - canvas_.MarginRight() - x1_) / static_cast<double>(headings.size());
+  const auto column_right = [&](std::size_t c) {
+    return x1_ + column * static_cast<double>(c + 1);
+  };
+
+  UseSystemFont(run_.fonts().TitleFont().color);
+  const double y0 = std::max(top_ - 2.5 * label_line_, run_.values().right_column_end + 0.05);
+  int heading_lines = 0;
+  for (std::size_t c = 0; c < headings.size(); ++c) {
+    MemoBuffer buffer(headings[c], column_right(c) - column + 0.1, column_right(c),
+                      TextJustify::kRight);
+    heading_lines = std::max(heading_lines, canvas_.MemoLines(buffer));
+    canvas_.set_y(y0);
+    canvas_.PrintMemo(buffer, 0, false);
+  }
+  const double heading_line = canvas_.LineHeight();
+
+  UseUserFont();
+  const double advance = user_line_ * (canvas_.Landscape() ? 0.8 : 1.0);
+  double y = y0 + heading_lines * heading_line;
+  double cumulative_retained = 0;
+  for (const CurvePoint& point : points_) {
+    std::vector<std::string> cells = {FormatDecimals(point.size, options_.size_decimals),
+                                      FormatDecimals(point.percent, options_.percent_decimals)};
+    if (options_.show_percent_retained) {
+      cells.push_back(
+          FormatDecimals(100 - (cumulative_retained + point.percent), options_.percent_decimals));
+    }
+    cumulative_retained = 100 - point.percent;
+    if (options_.show_specs) {
+      for (double limit : {point.low, point.high}) {
+        cells.push_back(limit != 0 ? FormatDecimals(limit, options_.percent_decimals) : "");
+      }
+    }
+    canvas_.set_y(y);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      canvas_.PrintRight(cells[c], column_right(c));
+    y += advance;
+    if (y > run_.values().foot_top) run_.values().right_edge = x1_;
+  }
+}
+
+void GradationChart::DrawCurve(const std::vector<CurvePoint>& points, ReportColor color,
+                               bool markers) {
+  std::vector<ReportPoint> drawn;
+  std::vector<double> sizes;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const CurvePoint& point = points[i];
+    if (!(point.size > 0) || !std::isfinite(point.size)) continue;
+    if (i > 0 && point.percent == points[i - 1].percent && point.percent != 100) continue;
+    drawn.push_back({X(point.size), Y(point.percent)});
+    sizes.push_back(point.size);
+  }
+  canvas_.SetPen(color, run_.values().line_width);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (i == 0) {
+      canvas_.MoveTo(drawn[i].x, drawn[i].y);
+    } else {
+      canvas_.LineTo(drawn[i].x, drawn[i].y);
+    }
+  }
+  if (!markers) return;
+
+  const ReportColor marker_color = run_.fonts().UserTextFont().color;
+  UseSystemFont(run_.fonts().SystemTextFont().color);
+  const double line = canvas_.LineHeight();
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const ReportPoint p = drawn[i];
+    if (!options_.natural_logs) {
+      canvas_.SetPen(marker_color, run_.values().line_width);
+      canvas_.SetBrush(marker_color, BrushStyle::kSolid);
+      canvas_.Ellipse(p.x - kMarkerRadius, p.y - kMarkerRadius, p.x + kMarkerRadius,
+                      p.y + kMarkerRadius);
+      continue;
+    }
+    const bool second = i % 2 == 1;
+    canvas_.SetPen(marker_color, run_.values().line_width);
+    canvas_.MoveTo(p.x, top_);
+    canvas_.LineTo(p.x, second ? y1_ + line : y1_);
+    canvas_.set_y(second ? y1_ + line + 0.11 : y1_ + 0.13);
+    canvas_.PrintCenter(StripTrailingZeros(FormatDecimals(sizes[i], 7)), p.x);
+  }
+  canvas_.SetBrush(kWhite, BrushStyle::kClear);
+}
+
+}  // namespace qx::sieve

@@ -1,0 +1,88 @@
+// The semi-logarithmic gradation chart of percent passing against sieve
+// size, with its ranges, table of values and curves. The sieve, hydrometer
+// and asphalt reports draw their gradations with it, each with its own data
+// and option set.
+#pragma once
+
+#include <vector>
+
+#include "core/base/grid.h"
+#include "core/report/canvas_style.h"
+#include "core/report/report_run.h"
+#include "kinds/sieve/sieve_options.h"
+
+namespace qx::sieve {
+
+struct CurvePoint {
+  double size = 0;     // mm
+  double percent = 0;  // % passing
+  double low = 0;      // specification limits; 0 when none
+  double high = 0;
+};
+
+// One point per grid row whose Sieve Size and % Passing are both numbers, in
+// grid order; limits that are empty or not numbers count as 0.
+std::vector<CurvePoint> CurveFromGrid(const Grid& grid);
+
+// (size, limit) points of the rows whose Sieve Size and limit (column
+// kLowCol or kHighCol) are both numbers.
+std::vector<CurvePoint> SpecificationCurve(const Grid& grid, int limit_col);
+
+// The percentages of the four ranges computed from a curve, as the chart
+// prints them under the range names.
+struct RangeShares {
+  double gravel = 0, sand = 0, silt = 0, clay = 0;
+};
+RangeShares ComputeRanges(const std::vector<CurvePoint>& points, const SieveReportOptions& options);
+
+// The axis exponents: sizes from b^lo to b^hi.
+struct AxisRange {
+  int lo = 0;
+  int hi = 0;
+};
+// Sizes of 0 or less have no logarithm and are left out; the range spans at
+// least one decade.
+AxisRange ComputeAxisRange(const std::vector<CurvePoint>& points, double base, bool imperial);
+
+class GradationChart {
+ public:
+  // Lays the chart out on the run's page: X1 from the table options, T from
+  // the page head and the ranges, Y1 above the foot.
+  GradationChart(ReportRun& run, const SieveReportOptions& options, std::vector<CurvePoint> points);
+
+  // Axes, grid, labels, ranges and the table of values.
+  void Draw();
+  // A curve through `points`; the data curve carries point markers.
+  void DrawCurve(const std::vector<CurvePoint>& points, ReportColor color, bool markers);
+
+  double X(double size) const;
+  double Y(double percent) const;
+
+  double left() const { return x0_; }
+  double right() const { return x1_; }
+  double top() const { return top_; }
+  double bottom() const { return y1_; }
+  AxisRange axis() const { return axis_; }
+
+ private:
+  void DrawHorizontalGrid();
+  void DrawVerticalGrid();
+  void DrawAxisTitles();
+  void DrawRangeMarks();
+  void DrawTableOfValues();
+  void UseSystemFont(ReportColor color);
+  void UseUserFont();
+
+  ReportRun& run_;
+  ReportCanvas& canvas_;
+  const SieveReportOptions& options_;
+  std::vector<CurvePoint> points_;
+  double base_;
+  double label_line_;  // LS: System Text line height, 0.8 of it in landscape
+  double user_line_;   // LU
+  double x0_, x1_, top_, y1_;
+  AxisRange axis_;
+  double decade_width_;
+};
+
+}  // namespace qx::sieve
