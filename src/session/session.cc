@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "core/base/safe_save.h"
+#include "core/report/disclaimer.h"
+#include "core/report/font_file.h"
 #include "core/workspace/file_io.h"
 #include "core/workspace/workspace_paths.h"
 #include "kinds/all_kinds.h"
@@ -23,18 +25,27 @@ Session::Session(std::string_view program_folder, WorkspaceLoadHooks hooks)
     request.selected_workspace = workspace_list_.folders[workspace_list_.selected];
   }
   LoadWorkspace(request);
+  LoadFonts(kFallbackFontFile);
   WireDocument();
 }
 
 void Session::LoadWorkspace(const WorkspaceLoadRequest& request) {
   WorkspaceLoadRequest full = request;
   full.kind_is_current = document_.kind().has_value();
-  WorkspaceLoadResult result = qx::LoadWorkspace(configuration_, full, hooks_);
+  WorkspaceLoadHooks hooks = hooks_;
+  if (!hooks.reload_report_fonts) {
+    hooks.reload_report_fonts = [this](const WorkspaceConfiguration&) {
+      LoadFonts(document_.font_file());
+      return Status::Ok();
+    };
+  }
+  WorkspaceLoadResult result = qx::LoadWorkspace(configuration_, full, hooks);
   configuration_ = std::move(result.configuration);
   load_problems_ = std::move(result.problems);
 }
 
 void Session::WireDocument() {
+  document_.set_font_file_listener([this](const std::string& file) { LoadFonts(file); });
   document_.set_config_reader([this](std::string_view name) { return ReadConfigFile(name); });
   auto& sieve = document_.page_as<sieve::SievePage>(TestKind::kSieve);
   sieve.set_environment({
@@ -55,6 +66,43 @@ std::optional<std::string> Session::ReadConfigFile(std::string_view file_name) c
   auto bytes = ReadFileBytes(PathFromUtf8(*path));
   if (!bytes) return std::nullopt;
   return std::move(bytes).value();
+}
+
+FileLookup Session::WorkspaceLookup() const {
+  return [](const std::filesystem::path& folder,
+            std::string_view file_name) -> std::optional<std::filesystem::path> {
+    const auto found = FindWorkspaceFile(Utf8FromPath(folder), file_name);
+    if (!found) return std::nullopt;
+    return PathFromUtf8(*found);
+  };
+}
+
+void Session::LoadFonts(std::string_view font_file) {
+  LoadReportFonts(fonts_, PathFromUtf8(paths().FontsFolder()), font_file, WorkspaceLookup());
+}
+
+Status Session::SaveFonts() const {
+  if (!document_.kind()) return Error{"Choose a test kind before saving its report fonts."};
+  return SaveReportFonts(fonts_, PathFromUtf8(paths().FontsFolder()), document_.font_file(),
+                         WorkspaceLookup());
+}
+
+ReportInputs Session::MakeReportInputs() const {
+  ReportInputs inputs;
+  inputs.document = &document_;
+  inputs.company_text = configuration_.company_text;
+  inputs.letterhead_path = configuration_.letterhead.path;
+  inputs.letterhead_found = configuration_.letterhead.found;
+  inputs.images_folder = PathFromUtf8(paths().ImagesFolder());
+  inputs.signature_folder = PathFromUtf8(paths().SignatureFolder());
+  inputs.find_file = WorkspaceLookup();
+  inputs.imperial = configuration_.unit_system == UnitSystem::kImperial;
+  if (document_.kind()) {
+    inputs.disclaimer = ResolveDisclaimer(
+        *document_.kind(), [this](std::string_view name) { return ReadConfigFile(name); });
+  }
+  inputs.fonts = fonts_;
+  return inputs;
 }
 
 IniFile Session::MainSettings() const {

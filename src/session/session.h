@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "core/document/document.h"
+#include "core/report/file_lookup.h"
+#include "core/report/report_fonts.h"
+#include "core/report/report_inputs.h"
 #include "core/workspace/ini_file.h"
 #include "core/workspace/workspace_configuration.h"
 #include "core/workspace/workspace_load.h"
@@ -43,6 +46,20 @@ class Session {
   // The main settings file "Quarnix.ini" of the workspace (empty when missing).
   IniFile MainSettings() const;
 
+  // The six report fonts of the current kind (the defaults, then
+  // fonts/q3.fnt, then the kind's own file once a kind is chosen).
+  ReportFonts& fonts() { return fonts_; }
+  const ReportFonts& fonts() const { return fonts_; }
+  // Loads the fonts from a font file of the workspace, else from "q3.fnt".
+  void LoadFonts(std::string_view font_file);
+  // Saves the fonts to the current kind's font file ("Save Fonts").
+  Status SaveFonts() const;
+
+  // Everything a report run of the open document needs.
+  ReportInputs MakeReportInputs() const;
+  // Finds a file of a workspace folder without regard to case.
+  FileLookup WorkspaceLookup() const;
+
  private:
   void WireDocument();
 
@@ -50,6 +67,7 @@ class Session {
   WorkspaceConfiguration configuration_;
   WorkspaceLoadHooks hooks_;
   std::vector<Error> load_problems_;
+  ReportFonts fonts_;
   Document document_;
 };
 
