@@ -1,0 +1,164 @@
+// Recording of report runs: the pages and their operations, paper sizes,
+// pictures and the text metrics the report canvas lays out with.
+#include "report/recording_device.h"
+
+#include <cstdio>
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "report_test_support.h"
+#include "sample_report.h"
+
+namespace qx {
+namespace {
+
+using testing::ColourfulPicture;
+using testing::SampleFont;
+using testing::TempFolder;
+
+class RecordingDeviceTest : public ::testing::Test {
+ protected:
+  RecordingDeviceTest() {
+    ColourfulPicture(40, 20).save(QString::fromStdString(picture_.string()));
+  }
+
+  TempFolder folder_;
+  std::filesystem::path picture_ = folder_ / "logo.bmp";
+};
+
+TEST_F(RecordingDeviceTest, KeepsEveryOperationOnItsPageInDrawingOrder) {
+  RecordingDevice device;
+  const ReportFont font = SampleFont("Arial", 10, true, 0x123456);
+  const ReportPen pen{0x00FF00, 2, PenStyle::kDash};
+  const ReportBrush brush{0xABCDEF, BrushStyle::kSolid};
+  device.DrawText(1, 2, "Client: City of Springfield", font);
+  device.DrawLine({0.5, 1}, {8, 1}, pen);
+  device.DrawRectangle({1, 1}, {2, 2}, pen, brush);
+  device.DrawEllipse({3, 3}, {4, 3.5}, pen, brush);
+  device.DrawPolygon({{1, 1}, {2, 1}, {1.5, 2}}, pen, brush);
+  ASSERT_TRUE(device.DrawPicture({5, 5}, {6, 5.5}, picture_.string()));
+  device.NewPage();
+  device.DrawText(1, 1, "Second page", SampleFont("Arial", 8));
+  device.NewPage();
+
+  const RecordedReport report = device.TakeReport();
+  ASSERT_EQ(report.PageCount(), 3);  // the last page stays, empty
+  const auto& first = report.pages[0].operations;
+  ASSERT_EQ(first.size(), 6u);
+  const auto& text = std::get<TextOperation>(first[0]);
+  EXPECT_EQ(text.position, (ReportPoint{1, 2}));
+  EXPECT_EQ(text.text, "Client: City of Springfield");
+  EXPECT_EQ(text.font, font);
+  const auto& line = std::get<LineOperation>(first[1]);
+  EXPECT_EQ(line.to, (ReportPoint{8, 1}));
+  EXPECT_EQ(line.pen, pen);
+  EXPECT_EQ(std::get<RectangleOperation>(first[2]).brush, brush);
+  EXPECT_EQ(std::get<EllipseOperation>(first[3]).bottom_right, (ReportPoint{4, 3.5}));
+  EXPECT_EQ(std::get<PolygonOperation>(first[4]).points.size(), 3u);
+  const auto& picture = std::get<PictureOperation>(first[5]);
+  EXPECT_EQ(picture.image.size(), QSize(40, 20));
+  EXPECT_EQ(picture.image.pixelColor(0, 0), QColor(0, 0, 255));
+  ASSERT_EQ(report.pages[1].operations.size(), 1u);
+  EXPECT_EQ(std::get<TextOperation>(report.pages[1].operations[0]).text, "Second page");
+  EXPECT_TRUE(report.pages[2].operations.empty());
+
+  // The device starts again with one empty page and the same paper.
+  EXPECT_EQ(device.report().PageCount(), 1);
+  EXPECT_TRUE(device.report().pages[0].operations.empty());
+}
+
+TEST_F(RecordingDeviceTest, APictureThatCannotBeLoadedDrawsNothing) {
+  RecordingDevice device;
+  const auto not_a_picture = folder_ / "notes.bmp";
+  EXPECT_FALSE(device.DrawPicture({1, 1}, {2, 2}, (folder_ / "missing.bmp").string()));
+  {
+    std::FILE* file = std::fopen(not_a_picture.c_str(), "w");
+    std::fputs("BM but not a bitmap", file);
+    std::fclose(file);
+  }
+  EXPECT_FALSE(device.DrawPicture({1, 1}, {2, 2}, not_a_picture.string()));
+  EXPECT_TRUE(device.report().pages[0].operations.empty());
+
+  // A picture drawn twice is decoded once and shared.
+  ASSERT_TRUE(device.DrawPicture({1, 1}, {2, 2}, picture_.string()));
+  ASSERT_TRUE(device.DrawPicture({3, 1}, {4, 2}, picture_.string()));
+  const auto& operations = device.report().pages[0].operations;
+  EXPECT_EQ(std::get<PictureOperation>(operations[0]).image.cacheKey(),
+            std::get<PictureOperation>(operations[1]).image.cacheKey());
+}
+
+TEST(RecordingDevicePaperTest, LetterByDefaultLandscapeSwapsA4OnRequest) {
+  struct Case {
+    PaperSize paper;
+    PageOrientation orientation;
+    double width, height;
+  };
+  const Case cases[] = {
+      {PaperSize::kLetter, PageOrientation::kPortrait, 8.5, 11},
+      {PaperSize::kLetter, PageOrientation::kLandscape, 11, 8.5},
+      {PaperSize::kA4, PageOrientation::kPortrait, 8.2677, 11.6929},
+      {PaperSize::kA4, PageOrientation::kLandscape, 11.6929, 8.2677},
+  };
+  for (const Case& c : cases) {
+    RecordingDevice device(c.orientation, c.paper);
+    EXPECT_NEAR(device.PageWidth(), c.width, 1e-4);
+    EXPECT_NEAR(device.PageHeight(), c.height, 1e-4);
+    EXPECT_EQ(device.Orientation(), c.orientation);
+    const RecordedReport report = device.TakeReport();
+    EXPECT_EQ(report.paper, c.paper);
+    EXPECT_EQ(report.orientation, c.orientation);
+  }
+  RecordingDevice default_device;
+  EXPECT_EQ(default_device.PageWidth(), 8.5);
+  EXPECT_EQ(default_device.Orientation(), PageOrientation::kPortrait);
+}
+
+TEST(RecordingDeviceMetricsTest, ScaleWithTheFontAndMeasureMacrosAsDigits) {
+  RecordingDevice device;
+  const ReportFont ten = SampleFont("Arial", 10);
+  const ReportFont twenty = SampleFont("Arial", 20);
+  const std::string text = "Maximum dry density";
+  EXPECT_NEAR(device.TextWidth(text, twenty), 2 * device.TextWidth(text, ten), 1e-4);
+  EXPECT_GT(device.TextWidth(text, SampleFont("Arial", 10, true)), device.TextWidth(text, ten));
+  // Colour and rotation do not change the measure.
+  ReportFont turned = ten;
+  turned.rotation = 90;
+  turned.color = kRed;
+  EXPECT_EQ(device.TextWidth(text, turned), device.TextWidth(text, ten));
+  EXPECT_EQ(device.TextWidth("", ten), 0);
+
+  EXPECT_NEAR(device.TextWidth(testing::PageLine(), ten), device.TextWidth("Page 1 of 1", ten),
+              1e-9);
+
+  // Arial: ascent 0.905 and line spacing 1.149 of the size.
+  EXPECT_NEAR(device.Ascent(ten), 10 * 0.905 / 72, 0.001);
+  EXPECT_NEAR(device.LineHeight(ten), 10 * 1.149 / 72, 0.002);
+  EXPECT_NEAR(device.LineHeight(twenty), 2 * device.LineHeight(ten), 1e-4);
+}
+
+TEST(PageMacrosTest, AreFilledWithThePageNumberAndCount) {
+  const std::string page(kCurrentPageMacro);
+  const std::string pages(kTotalPagesMacro);
+  struct Case {
+    std::string text;
+    int page_number, page_count;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Page " + page + " of " + pages, 1, 2, "Page 1 of 2"},
+      {"Page " + page + " of " + pages, 12, 130, "Page 12 of 130"},
+      {page + pages + page, 3, 4, "343"},
+      {"no macros", 1, 1, "no macros"},
+      {"\x01PAGE", 1, 1, "\x01PAGE"},  // an incomplete macro stays
+      {"", 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FillPageMacros(c.text, c.page_number, c.page_count), c.expected) << c.expected;
+    EXPECT_EQ(HasPageMacros(c.text), c.text != c.expected) << c.expected;
+  }
+}
+
+}  // namespace
+}  // namespace qx
