@@ -1,0 +1,24 @@
+#include "report/report_generation.h"
+
+#include "core/report/report_run.h"
+#include "report/html_export.h"
+#include "report/pdf_export.h"
+#include "report/recording_device.h"
+
+namespace qx {
+
+RecordedReport GenerateReport(const ReportInputs& inputs, PageOrientation orientation,
+                              PaperSize paper) {
+  RecordingDevice device(orientation, paper);
+  ReportCanvas canvas(device);
+  ReportRun run(canvas, inputs);
+  run.Run();
+  return device.TakeReport();
+}
+
+Status ExportReport(const RecordedReport& report, const std::filesystem::path& path,
+                    ReportFileFormat format) {
+  return format == ReportFileFormat::kPdf ? ExportPdf(report, path) : ExportHtml(report, path);
+}
+
+}  // namespace qx
