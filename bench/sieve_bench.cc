@@ -1,0 +1,74 @@
+// Time of the sieve calculations on a 40-row split analysis, and of a whole
+// sieve test opened, recomputed and exported to PDF.
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/base/grid.h"
+#include "kinds/sieve/fineness_modulus.h"
+#include "kinds/sieve/percent_passing.h"
+#include "kinds/sieve/sieve_grid.h"
+#include "report/headless_environment.h"
+#include "report/report_generation.h"
+#include "session/session.h"
+
+namespace qx {
+namespace {
+
+// Two portions of 19 sieves and a pan each, separated by a blank row.
+Grid SplitGrid() {
+  Grid grid = sieve::NewSieveGrid();
+  grid.SetRowCount(42);
+  int row = 1;
+  for (int portion = 0; portion < 2; ++portion) {
+    double size = portion == 0 ? 75 : 4.75;
+    for (int i = 0; i < 19; ++i, ++row) {
+      grid.SetCell(sieve::kSizeCol, row, std::to_string(size));
+      grid.SetCell(sieve::kMassCol, row, std::to_string(50 + 7 * i));
+      size /= 1.4;
+    }
+    grid.SetCell(sieve::kMassCol, row++, "120.5");
+    ++row;  // the blank separator row
+  }
+  return grid;
+}
+
+void BM_RecomputeSplitGrid(benchmark::State& state) {
+  Grid grid = SplitGrid();
+  const std::vector<std::string> fm_sieves = {"10.0", "5.0",   "2.5",  "1.25",
+                                              "0.63", "0.315", "0.160"};
+  for (auto _ : state) {
+    sieve::calcgrid(grid, {}, 3);
+    benchmark::DoNotOptimize(sieve::calcfm(grid, fm_sieves));
+  }
+}
+BENCHMARK(BM_RecomputeSplitGrid)->Unit(benchmark::kMicrosecond);
+
+// The bundled example workspace's split test, as `quarnix-cli export` does it.
+void BM_OpenRecomputeExportPdf(benchmark::State& state) {
+  const std::string workspace = QX_EXAMPLE_WORKSPACE;
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "qx_sieve_bench.pdf";
+  Session session(workspace);
+  for (auto _ : state) {
+    session.document().Open(workspace + "24-0203-5.siv");
+    const RecordedReport report = GenerateReport(session.MakeReportInputs());
+    if (!ExportReport(report, out, ReportFileFormat::kPdf)) state.SkipWithError("export failed");
+  }
+  std::filesystem::remove(out);
+}
+BENCHMARK(BM_OpenRecomputeExportPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qx
+
+int main(int argc, char** argv) {
+  qx::HeadlessEnvironment headless;
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
