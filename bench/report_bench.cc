@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "report/headless_environment.h"
 #include "report/html_export.h"
 #include "report/page_renderer.h"
 #include "report/pdf_export.h"
@@ -176,16 +177,7 @@ BENCHMARK(BM_RenderPreviewImage96Dpi)->Unit(benchmark::kMillisecond);
 }  // namespace qx
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::string runtime_folder;
-  const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
-  if (::geteuid() == 0 && (runtime_dir == nullptr || *runtime_dir == '\0')) {
-    std::string name = (std::filesystem::temp_directory_path() / "qx-runtime-XXXXXX").string();
-    if (::mkdtemp(name.data()) != nullptr) {
-      runtime_folder = name;
-      setenv("XDG_RUNTIME_DIR", runtime_folder.c_str(), 1);
-    }
-  }
+  qx::HeadlessEnvironment headless;
   std::string bench_folder = (std::filesystem::temp_directory_path() / "qx-bench-XXXXXX").string();
   if (::mkdtemp(bench_folder.data()) == nullptr) return 1;
   qx::BenchFolder() = bench_folder;
@@ -204,6 +196,5 @@ int main(int argc, char** argv) {
   }
   std::error_code ignored;
   std::filesystem::remove_all(bench_folder, ignored);
-  if (!runtime_folder.empty()) std::filesystem::remove_all(runtime_folder, ignored);
   return result;
 }

@@ -1,5 +1,5 @@
 // Tests of the safe save every data file writer goes through.
-#include "core/files/safe_save.h"
+#include "core/base/safe_save.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/base/text_encoding.h"
-#include "core/files/safe_save.h"
+#include "core/base/safe_save.h"
 #include "core/files/text_file_reader.h"
 #include "core/files/text_file_writer.h"
-#include "files/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/files/safe_save.h"
-#include "files/temp_folder.h"
+#include "core/base/safe_save.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/base/text_util.h"
 #include "core/report/font_file.h"
 #include "core/report/report_fonts.h"
-#include "report_frame/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "report_frame/frame_fixture.h"
-#include "report_frame/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

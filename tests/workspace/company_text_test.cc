@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {
@@ -35,7 +35,7 @@ class CompanyFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.MakeFolder("configs");
-    paths_.workspace_folder = folder_.path();
+    paths_.workspace_folder = folder_.folder();
   }
   testing::TempFolder folder_;
   WorkspacePaths paths_;
@@ -67,7 +67,7 @@ TEST_F(CompanyFileTest, FileEditedElsewhereGetsCrLfBreaks) {
 TEST(CompanyTextTest, SaveWithoutConfigsFolderFails) {
   const testing::TempFolder folder;
   WorkspacePaths paths;
-  paths.workspace_folder = folder.path();
+  paths.workspace_folder = folder.folder();
   const Status saved = SaveCompanyText(paths, "A\r\n");
   ASSERT_FALSE(saved.ok());
   EXPECT_NE(saved.error().message.find("company.txt"), std::string::npos);

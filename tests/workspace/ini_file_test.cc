@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/base/locale.h"
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

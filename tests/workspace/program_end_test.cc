@@ -8,7 +8,7 @@
 
 #include "core/base/locale.h"
 #include "core/workspace/ini_file.h"
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class ProgramEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    paths_.workspace_folder = folder_.path();
+    paths_.workspace_folder = folder_.folder();
     paths_.local_settings_file = folder_.Path("QuarnixLocal.ini");
     state_.local_settings.main_window = {900, 700, 5, 6};
     state_.local_settings.log_grid_column_widths[0] = {64};

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {
 
 TEST(SignaturesTest, MissingFolderChangesNothing) {
   const testing::TempFolder folder;
-  const WorkspacePaths paths{"", folder.path(), ""};
+  const WorkspacePaths paths{"", folder.folder(), ""};
   EXPECT_EQ(ListSignatures(paths), std::nullopt);
   folder.MakeFolder("images");
   EXPECT_EQ(ListSignatures(paths), std::nullopt);
@@ -22,7 +22,7 @@ TEST(SignaturesTest, EmptyFolderGivesAnEmptyList) {
   const testing::TempFolder folder;
   folder.MakeFolder("images/signature");
   const std::optional<std::vector<std::string>> names =
-      ListSignatures(WorkspacePaths{"", folder.path(), ""});
+      ListSignatures(WorkspacePaths{"", folder.folder(), ""});
   ASSERT_TRUE(names.has_value());
   EXPECT_TRUE(names->empty());
 }
@@ -35,7 +35,7 @@ TEST(SignaturesTest, ListsBitmapsByName) {
     folder.Write(std::string("Images/Signature/") + file, "BM");
   }
   folder.MakeFolder("Images/Signature/old.bmp");
-  const WorkspacePaths paths{"", folder.path(), ""};
+  const WorkspacePaths paths{"", folder.folder(), ""};
   EXPECT_EQ(ListSignatures(paths), (std::vector<std::string>{"adams", "Jones_2", "Smith"}));
   EXPECT_EQ(FindSignatureFile(paths, "adams"), folder.Path("Images/Signature/adams.BMP"));
   EXPECT_EQ(FindSignatureFile(paths, "nobody"), std::nullopt);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {
@@ -35,7 +35,7 @@ class UnitSwitchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.MakeFolder("configs");
-    paths_.workspace_folder = folder_.path();
+    paths_.workspace_folder = folder_.folder();
   }
   testing::TempFolder folder_;
   WorkspacePaths paths_;
@@ -72,7 +72,7 @@ TEST_F(UnitSwitchTest, ClickingTheCheckedItemWritesNothing) {
 TEST_F(UnitSwitchTest, WriteFailureLeavesTheSystemUnchanged) {
   testing::TempFolder no_configs;
   WorkspacePaths paths;
-  paths.workspace_folder = no_configs.path();
+  paths.workspace_folder = no_configs.folder();
   UnitSystem current = UnitSystem::kMetric;
   const Result<bool> switched = SwitchUnitSystem(current, UnitSystem::kImperial, paths);
   ASSERT_FALSE(switched.ok());
@@ -84,7 +84,7 @@ TEST(UnitSystemTest, WorkspaceCopiedFromWindowsKeepsItsFileSpelling) {
   const testing::TempFolder folder;
   folder.Write("Configs/Measure.opt", "0\r\n");
   WorkspacePaths paths;
-  paths.workspace_folder = folder.path();
+  paths.workspace_folder = folder.folder();
   EXPECT_EQ(LoadUnitSystem(paths), UnitSystem::kImperial);
 
   UnitSystem current = UnitSystem::kImperial;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {
@@ -65,11 +65,11 @@ TEST(WorkspaceListTest, DamagedCompanyCountDoesNotBuildAHugeList) {
 
 TEST(WorkspaceListTest, ReadsTheProgramFoldersFile) {
   const testing::TempFolder program;
-  EXPECT_EQ(LoadWorkspaceList(program.path()).folders, std::vector<std::string>{program.path()});
+  EXPECT_EQ(LoadWorkspaceList(program.folder()).folders, std::vector<std::string>{program.folder()});
 
   program.Write("QX Path.ini",
                 "[system]\r\ncompanies=2\r\ndatapath1=D:\\One\r\ndatapath2=/two\r\n");
-  const WorkspaceList list = LoadWorkspaceList(program.path());
+  const WorkspaceList list = LoadWorkspaceList(program.folder());
   EXPECT_EQ(list.folders, (std::vector<std::string>{"D:/One/", "/two/"}));
   EXPECT_EQ(list.selected, 1u);
 }
@@ -87,9 +87,9 @@ TEST(WorkspaceListTest, LocalSettingsPath) {
 
 TEST(WorkspaceListTest, LocalSettingsPathIsReadAfresh) {
   const testing::TempFolder program;
-  EXPECT_EQ(LoadLocalSettingsPath(program.path(), "/srv/lab/"), "/srv/lab/QuarnixLocal.ini");
+  EXPECT_EQ(LoadLocalSettingsPath(program.folder(), "/srv/lab/"), "/srv/lab/QuarnixLocal.ini");
   program.Write("QX Path.ini", "[system]\r\nLocal Ini Path=/home/kim/local.ini\r\n");
-  EXPECT_EQ(LoadLocalSettingsPath(program.path(), "/srv/lab/"), "/home/kim/local.ini");
+  EXPECT_EQ(LoadLocalSettingsPath(program.folder(), "/srv/lab/"), "/home/kim/local.ini");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "workspace/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(FindWorkspaceFileTest, MatchesEachPartWithoutRegardToCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked);
-    const std::optional<std::string> found = FindWorkspaceFile(folder_.path(), c.asked);
+    const std::optional<std::string> found = FindWorkspaceFile(folder_.folder(), c.asked);
     if (c.found == nullptr) {
       EXPECT_FALSE(found.has_value());
     } else {
@@ -69,23 +69,23 @@ TEST_F(FindWorkspaceFileTest, MatchesEachPartWithoutRegardToCase) {
 
 TEST_F(FindWorkspaceFileTest, AnExactMatchComesFirst) {
   folder_.Write("fonts/proctorq3.fnt", "lower");
-  EXPECT_EQ(FindWorkspaceFile(folder_.path(), "fonts/ProctorQ3.fnt"),
+  EXPECT_EQ(FindWorkspaceFile(folder_.folder(), "fonts/ProctorQ3.fnt"),
             folder_.Path("fonts/ProctorQ3.fnt"));
-  EXPECT_EQ(FindWorkspaceFile(folder_.path(), "fonts/proctorq3.fnt"),
+  EXPECT_EQ(FindWorkspaceFile(folder_.folder(), "fonts/proctorq3.fnt"),
             folder_.Path("fonts/proctorq3.fnt"));
   // Neither spelt as asked: the first by name, whatever the listing order.
-  EXPECT_EQ(FindWorkspaceFile(folder_.path(), "fonts/PROCTORQ3.FNT"),
+  EXPECT_EQ(FindWorkspaceFile(folder_.folder(), "fonts/PROCTORQ3.FNT"),
             folder_.Path("fonts/ProctorQ3.fnt"));
 }
 
 TEST_F(FindWorkspaceFileTest, AFileToWriteGoesIntoTheExistingFolder) {
   // The file does not exist yet: the folder part is matched, the name kept.
-  EXPECT_EQ(ResolveWorkspaceFile(folder_.path(), "configs/company.txt"),
+  EXPECT_EQ(ResolveWorkspaceFile(folder_.folder(), "configs/company.txt"),
             folder_.Path("Configs/company.txt"));
   // An existing file is replaced rather than joined by a second spelling.
-  EXPECT_EQ(ResolveWorkspaceFile(folder_.path(), "configs/measure.opt"),
+  EXPECT_EQ(ResolveWorkspaceFile(folder_.folder(), "configs/measure.opt"),
             folder_.Path("Configs/Measure.OPT"));
-  EXPECT_EQ(ResolveWorkspaceFile(folder_.path(), "new/folder/file.txt"),
+  EXPECT_EQ(ResolveWorkspaceFile(folder_.folder(), "new/folder/file.txt"),
             folder_.Path("new/folder/file.txt"));
 }
 

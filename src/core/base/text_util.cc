@@ -64,13 +64,13 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::string NormalizeLineBreaks(std::string_view text) {
+std::string ReplaceLineBreaks(std::string_view text, std::string_view replacement) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
-      out += kLineBreak;
+      out += replacement;
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else {
       out += c;

@@ -24,7 +24,12 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Lines joined with CR LF between them (no break after the last).
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// A text with every line break (CR LF, a lone CR or a lone LF) replaced.
+std::string ReplaceLineBreaks(std::string_view text, std::string_view replacement);
+
 // A text whose line breaks of any form are CR LF.
-std::string NormalizeLineBreaks(std::string_view text);
+inline std::string NormalizeLineBreaks(std::string_view text) {
+  return ReplaceLineBreaks(text, kLineBreak);
+}
 
 }  // namespace qx

@@ -7,7 +7,7 @@
 #include "core/base/text_encoding.h"
 #include "core/base/text_util.h"
 #include "core/files/headings_section.h"
-#include "core/files/safe_save.h"
+#include "core/base/safe_save.h"
 #include "core/files/text_file_reader.h"
 
 namespace qx {

@@ -6,18 +6,7 @@
 namespace qx {
 
 std::string EscapeCell(std::string_view cell) {
-  std::string line;
-  line.reserve(cell.size());
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    const char c = cell[i];
-    if (c == '\r' || c == '\n') {
-      line += '~';
-      if (c == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  return ProtectEndLine(std::move(line));
+  return ProtectEndLine(ReplaceLineBreaks(cell, "~"));
 }
 
 std::string UnescapeCell(std::string_view line) {

@@ -1,7 +1,7 @@
 #include "core/files/text_file_reader.h"
 
-#include "core/base/text_encoding.h"
 #include "core/base/safe_save.h"
+#include "core/base/text_encoding.h"
 
 namespace qx {
 

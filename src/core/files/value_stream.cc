@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/base/text_encoding.h"
 #include "core/base/safe_save.h"
+#include "core/base/text_encoding.h"
 
 namespace qx {
 
