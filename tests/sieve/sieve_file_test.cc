@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 
 #include "core/base/locale.h"
 #include "core/files/record.h"
@@ -170,6 +171,39 @@ TEST_F(SieveFileTest, AFileCutInsideTheHeaderRecordsIsAnError) {
   ASSERT_FALSE(status.ok());
   EXPECT_NE(status.error().message.find("record 6"), std::string::npos);
   EXPECT_EQ(read_headings.Text(1), "P9");  // what was read stays
+}
+
+}  // namespace
+}  // namespace qx::sieve
+
+namespace qx::sieve {
+namespace {
+
+// Every cut of a valid file, and random bytes, end in an error or in fields
+// that are merely empty: never a crash or a read outside the data.
+TEST_F(SieveFileTest, TruncatedAndGarbageFilesAreHandled) {
+  HeadingTexts headings;
+  headings.SetText(1, "P1");
+  headings.SetText(17, std::string(300, 'x'));
+  const auto written = WriteSieveFile(headings, DataWithRows({{"25", "0"}, {"4.75", "500"}}));
+  ASSERT_TRUE(written.ok());
+  const std::string& bytes = written.value().bytes;
+  for (std::size_t size = 0; size <= bytes.size(); size += 37) {
+    HeadingTexts read_headings;
+    SieveData read;
+    const Status status = ReadSieveFile(bytes.substr(0, size), read_headings, read);
+    EXPECT_EQ(status.ok(), size >= 10u * kRecordSize) << size;
+    EXPECT_GE(read.grid.RowCount(), 2);
+  }
+  std::mt19937 random(7);
+  for (int round = 0; round < 50; ++round) {
+    std::string garbage(static_cast<std::size_t>(random() % 6000), '\0');
+    for (char& c : garbage) c = static_cast<char>(random());
+    HeadingTexts read_headings;
+    SieveData read;
+    (void)ReadSieveFile(garbage, read_headings, read);
+    for (int slot : {1, 17, 18, 19, 20, 21}) EXPECT_LE(read_headings.Text(slot).size(), 255u * 3);
+  }
 }
 
 }  // namespace
