@@ -111,7 +111,8 @@ std::string FormatDecimals(double value, int decimals, const Locale& locale) {
   } else if (kept == 0) {
     scaled = significant[0] >= '5' ? "1" : "0";
   } else if (kept >= available) {
-    scaled = significant + std::string(static_cast<std::size_t>(kept - available), '0');
+    scaled = significant;
+    scaled.append(static_cast<std::size_t>(kept - available), '0');
   } else {
     scaled = significant.substr(0, static_cast<std::size_t>(kept));
     if (significant[static_cast<std::size_t>(kept)] >= '5') Increment(scaled);
