@@ -107,9 +107,9 @@ std::string FormatDecimals(double value, int decimals, const Locale& locale) {
   const long available = static_cast<long>(significant.size());
   std::string scaled;
   if (kept < 0) {
-    scaled = "0";
+    scaled.assign(1, '0');
   } else if (kept == 0) {
-    scaled = significant[0] >= '5' ? "1" : "0";
+    scaled.assign(1, significant[0] >= '5' ? '1' : '0');
   } else if (kept >= available) {
     scaled = significant;
     scaled.append(static_cast<std::size_t>(kept - available), '0');
