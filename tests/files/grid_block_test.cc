@@ -160,15 +160,19 @@ TEST(LabelGridBlockTest, StopsAfterTheGridsLastRowEvenIfMoreLinesFollow) {
   EXPECT_EQ(again.Bytes(), writer.Bytes());
 }
 
+// GCC 12 at -O2 warns of an uninitialized temporary inside std::function's
+// call of the filter below (a false alarm of its string inlining).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST(LabelGridBlockTest, AFilterSeesEveryLineAndMayResizeTheGrid) {
   Grid grid(2, 2);
   TextFileReader reader("reflux\r\nr0\r\nr1\r\nr2\r\nr3\r\nafter\r\n");
-  const CellLineFilter filter = [&grid](std::string line, TextFileReader& lines) {
-    if (line.compare("reflux") == 0) {
-      grid.SetRowCount(4);
-      return lines.ReadLine();
-    }
-    return line;
+  const CellLineFilter filter = [&grid](std::string line, TextFileReader& lines) -> std::string {
+    if (line != "reflux") return line;
+    grid.SetRowCount(4);
+    return lines.ReadLine();
   };
   ReadGridBlock(reader, grid, 1, true, filter);
   EXPECT_EQ(grid.RowCount(), 4);
@@ -176,6 +180,9 @@ TEST(LabelGridBlockTest, AFilterSeesEveryLineAndMayResizeTheGrid) {
   EXPECT_EQ(grid.Cell(1, 3), "r3");
   EXPECT_EQ(reader.ReadLine(), "after");
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(GridBlockTest, AGridWithNoColumnToReadReadsNothing) {
   Grid one_column(1, 3);
