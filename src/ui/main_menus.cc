@@ -1,0 +1,87 @@
+// The main window's menus.
+#include "ui/main_menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/qt_text.h"
+
+namespace qx::ui {
+namespace {
+
+QAction* RadioItem(QMenu* menu, QActionGroup* group, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setCheckable(true);
+  group->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+MainMenus BuildMainMenus(QMenuBar* menu_bar, QObject* owner) {
+  MainMenus menus;
+
+  menus.file = menu_bar->addMenu(QStringLiteral("&File"));
+  menus.new_menu = menus.file->addMenu(QStringLiteral("&New"));
+  menus.kind_group = new QActionGroup(owner);
+  menus.kind_group->setExclusive(true);
+  for (const KindInfo& info : AllKinds()) {
+    QAction* action = RadioItem(menus.new_menu, menus.kind_group, ToQString(info.menu_caption));
+    action->setObjectName(ToQString(info.name) + QStringLiteral("1"));
+    menus.kinds[static_cast<std::size_t>(info.kind)] = action;
+  }
+  menus.open = menus.file->addAction(QStringLiteral("&Open"));
+  menus.save = menus.file->addAction(QStringLiteral("&Save"));
+  menus.save_as = menus.file->addAction(QStringLiteral("Save &As"));
+  menus.file->addSeparator();
+  menus.print = menus.file->addAction(QStringLiteral("&Print"));
+  menus.file->addSeparator();
+  menus.exit = menus.file->addAction(QStringLiteral("E&xit"));
+
+  menus.view = menu_bar->addMenu(QStringLiteral("&View"));
+  menus.view_group = new QActionGroup(owner);
+  menus.data = RadioItem(menus.view, menus.view_group, QStringLiteral("&Data"));
+  menus.data->setShortcut(Qt::Key_F6);
+  menus.report = RadioItem(menus.view, menus.view_group, QStringLiteral("&Report"));
+  menus.report->setShortcut(Qt::Key_F7);
+  menus.headings = RadioItem(menus.view, menus.view_group, QStringLiteral("&Headings"));
+  menus.headings->setShortcut(Qt::Key_F8);
+  menus.home = RadioItem(menus.view, menus.view_group, QStringLiteral("H&ome"));
+  menus.home->setShortcut(Qt::Key_F9);
+  menus.home->setChecked(true);
+
+  menus.option = menu_bar->addMenu(QStringLiteral("&Option"));
+  menus.unit_group = new QActionGroup(owner);
+  menus.metric = RadioItem(menus.option, menus.unit_group, QStringLiteral("&Metric"));
+  menus.metric->setObjectName(QStringLiteral("Metric1"));
+  menus.imperial = RadioItem(menus.option, menus.unit_group, QStringLiteral("&Imperial"));
+  menus.imperial->setObjectName(QStringLiteral("Imperial1"));
+  menus.metric->setChecked(true);
+  menus.company_name = menus.option->addAction(QStringLiteral("&Company Name"));
+
+  menus.tools = menu_bar->addMenu(QStringLiteral("&Tools"));
+  menus.signature_menu = menus.tools->addMenu(QStringLiteral("Digital Signature"));
+  menus.signature_menu->setEnabled(false);  // until a workspace has a signature folder
+  menus.signature_group = new QActionGroup(owner);
+  return menus;
+}
+
+void RebuildSignatureMenu(MainMenus& menus, const std::vector<std::string>& signatures,
+                          const std::string& checked, bool enabled) {
+  for (QAction* action : menus.signature_group->actions()) {
+    menus.signature_group->removeAction(action);
+    menus.signature_menu->removeAction(action);
+    action->deleteLater();
+  }
+  for (const std::string& name : signatures) {
+    QAction* action = RadioItem(menus.signature_menu, menus.signature_group, ToQString(name));
+    action->setObjectName(ToQString(name));
+    action->setData(ToQString(name));
+    if (name == checked) action->setChecked(true);
+  }
+  menus.signature_menu->setEnabled(enabled);
+}
+
+}  // namespace qx::ui

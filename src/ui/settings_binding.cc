@@ -1,0 +1,61 @@
+// The window settings read at the first showing and written at the end.
+#include "ui/settings_binding.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include "core/workspace/ini_file.h"
+#include "ui/dialogs.h"
+#include "ui/headings_page.h"
+#include "ui/main_window.h"
+
+namespace qx::ui {
+
+WindowGeometry GeometryOf(const QWidget& window) {
+  return WindowGeometry{window.width(), window.height(), window.x(), window.y()};
+}
+
+void ApplyGeometry(QWidget& window, const WindowGeometry& geometry) {
+  if (geometry.width > 0 && geometry.height > 0) window.resize(geometry.width, geometry.height);
+  const QRect wanted(geometry.left, geometry.top, window.width(), window.height());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->availableGeometry().intersects(wanted)) {
+      window.move(geometry.left, geometry.top);
+      return;
+    }
+  }
+}
+
+void MainWindow::RestoreSettings() {
+  LocalSettings current = local_settings_;
+  current.main_window = GeometryOf(*this);
+  current.headings_font_size = headings_page_->font_size();
+  const IniFile file = IniFile::LoadOrEmpty(session_.paths().local_settings_file);
+  local_settings_ = ReadLocalSettings(file, current);
+  ApplyGeometry(*this, local_settings_.main_window);
+  headings_page_->SetFontSize(local_settings_.headings_font_size);
+}
+
+void MainWindow::SaveSettingsAtEnd() {
+  ProgramEndState state;
+  state.local_settings = local_settings_;
+  state.local_settings.main_window = GeometryOf(*this);
+  state.local_settings.headings_font_size = headings_page_->font_size();
+  state.local_settings.report_view_checked = view_ == View::kReport;
+  state.window_maximised = isMaximized();
+  state.proctor_precision = session_.configuration().proctor_precision;
+  const std::vector<Error> problems =
+      SaveSettingsAtProgramEnd(session_.paths(), state, program_end_hooks_);
+  local_settings_ = state.local_settings;
+  if (problems.empty()) return;
+  std::string text;
+  for (const Error& problem : problems) {
+    if (!text.empty()) text += "\n";
+    text += problem.message;
+  }
+  dialogs_.ShowError(text);
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,31 @@
+#include "ui/sieve/ranges_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "ui/sieve/options_grids.h"
+
+namespace qx::ui {
+
+RangesTableModel::RangesTableModel(Grid* ranges, std::function<void(int col, int row)> on_edit,
+                                   QObject* parent)
+    : GridTableModel(ranges, Options{.label_column = true, .computed_columns = {}},
+                     std::move(on_edit), parent) {}
+
+QVariant RangesTableModel::data(const QModelIndex& index, int role) const {
+  if (role == Qt::BackgroundRole && index.isValid() &&
+      !IsBoundaryCell(GridCol(index), GridRow(index))) {
+    return QBrush(QColor(0xC0, 0xC0, 0xC0));
+  }
+  return GridTableModel::data(index, role);
+}
+
+Qt::ItemFlags RangesTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags result = GridTableModel::flags(index);
+  if (index.isValid() && !IsBoundaryCell(GridCol(index), GridRow(index))) {
+    result &= ~Qt::ItemIsEditable;
+  }
+  return result;
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,283 @@
+#include "ui/sieve/sieve_data_page.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "kinds/sieve/sieve_grid.h"
+#include "ui/dialogs.h"
+#include "ui/grid_table_model.h"
+#include "ui/qt_text.h"
+#include "ui/sieve/live_cell_delegate.h"
+#include "ui/sieve/sieve_grid_view.h"
+#include "ui/sieve/sieve_options_window.h"
+
+namespace qx::ui {
+namespace {
+
+constexpr char kOptionsSection[] = "sieveoptions.txt";
+constexpr char kOptionsCaption[] = "Sieve Reporting Options";
+constexpr int kSidePanelWidth = 380;
+
+// The mass check's message breaks its lines with a lone CR.
+QString MessageText(const std::string& message) {
+  QString text = ToQString(message);
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+QLineEdit* MakeReadOnlyBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setReadOnly(true);
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
+
+}  // namespace
+
+SieveDataPage::SieveDataPage(Session& session, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      dialogs_(dialogs),
+      page_(session.document().page_as<sieve::SievePage>(TestKind::kSieve)) {
+  setObjectName("Sieve");
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(BuildGridPanel(), 1);
+  layout->addWidget(BuildSidePanel(), 0);
+  Refresh();
+}
+
+QWidget* SieveDataPage::BuildGridPanel() {
+  auto* panel = new QWidget(this);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  grid_view_ = new SieveGridView(panel);
+  grid_view_->setItemDelegate(new LiveCellDelegate(grid_view_));
+  grid_view_->set_append_row([this] {
+    sieve::SieveData& data = page_.data();
+    data.grid.InsertRow(data.grid.RowCount());
+    GridChanged(data.grid.LastRow(), sieve::kSizeCol);
+  });
+  layout->addWidget(grid_view_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  insert_row_button_ = new QPushButton("&Insert Row", panel);
+  delete_row_button_ = new QPushButton("&Delete Row", panel);
+  configure_button_ = new QToolButton(panel);
+  configure_button_->setText("+");
+  configure_button_->setToolTip("Configure");
+  buttons->addWidget(insert_row_button_);
+  buttons->addWidget(delete_row_button_);
+  buttons->addStretch(1);
+  buttons->addWidget(configure_button_);
+  layout->addLayout(buttons);
+
+  connect(insert_row_button_, &QPushButton::clicked, this, &SieveDataPage::InsertRowClick);
+  connect(delete_row_button_, &QPushButton::clicked, this, &SieveDataPage::DeleteRowClick);
+  connect(configure_button_, &QToolButton::clicked, this, &SieveDataPage::ConfigureClick);
+  return panel;
+}
+
+QWidget* SieveDataPage::BuildSidePanel() {
+  auto* panel = new QWidget(this);
+  panel->setFixedWidth(kSidePanelWidth);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* check_group = new QGroupBox("Check Data", panel);
+  auto* check_layout = new QGridLayout(check_group);
+  dirty_dry_edit_ = new QLineEdit(check_group);
+  clean_dry_edit_ = new QLineEdit(check_group);
+  check_button_ = new QPushButton("Check", check_group);
+  check_layout->addWidget(new QLabel("Dirty Dry", check_group), 0, 0);
+  check_layout->addWidget(dirty_dry_edit_, 0, 1);
+  check_layout->addWidget(new QLabel("Clean Dry", check_group), 1, 0);
+  check_layout->addWidget(clean_dry_edit_, 1, 1);
+  check_layout->addWidget(check_button_, 1, 2);
+  layout->addWidget(check_group);
+
+  auto* fm_group = new QGroupBox("Fineness Modulus", panel);
+  auto* fm_layout = new QGridLayout(fm_group);
+  fm_edit_ = new QLineEdit(fm_group);
+  calculate_button_ = new QPushButton("Calculate", fm_group);
+  fm_layout->addWidget(new QLabel("FM", fm_group), 0, 0);
+  fm_layout->addWidget(fm_edit_, 0, 1);
+  fm_layout->addWidget(calculate_button_, 0, 2);
+  layout->addWidget(fm_group);
+
+  auto* diameters_group = new QGroupBox(panel);
+  auto* diameters_layout = new QGridLayout(diameters_group);
+  compute_button_ = new QPushButton("Compute", diameters_group);
+  diameters_layout->addWidget(compute_button_, 0, 0, 1, 2, Qt::AlignLeft);
+  const char* const labels[] = {"D10", "D30", "D60", "Cu = (D60 / D10)",
+                                "Cc = (D30 * D30) / (D10 * D60)"};
+  for (int i = 0; i < static_cast<int>(diameter_edits_.size()); ++i) {
+    diameter_edits_[i] = MakeReadOnlyBox(diameters_group);
+    diameters_layout->addWidget(new QLabel(labels[i], diameters_group), i + 1, 0);
+    diameters_layout->addWidget(diameter_edits_[i], i + 1, 1);
+  }
+  auto* rule = new QLabel("Linear Interpolation using the two nearest values.", diameters_group);
+  rule->setWordWrap(true);
+  diameters_layout->addWidget(rule, 6, 0, 1, 2);
+  diameters_layout->addWidget(
+      new QLabel("Dx = y1 + (y2 - y1) * (x - x1) / (x2-x1)", diameters_group), 7, 0, 1, 2);
+  layout->addWidget(diameters_group);
+  layout->addStretch(1);
+
+  connect(dirty_dry_edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    page_.data().dirty_dry = ToStdString(text);
+    MarkModified();
+  });
+  connect(clean_dry_edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    page_.data().clean_dry = ToStdString(text);
+    MarkModified();
+  });
+  connect(fm_edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    page_.data().fm = ToStdString(text);
+    MarkModified();
+  });
+  connect(check_button_, &QPushButton::clicked, this, &SieveDataPage::CheckClick);
+  connect(calculate_button_, &QPushButton::clicked, this, &SieveDataPage::CalculateFmClick);
+  connect(compute_button_, &QPushButton::clicked, this, &SieveDataPage::ComputeClick);
+  return panel;
+}
+
+void SieveDataPage::BindGridModel() {
+  const bool calculates = page_.modes().calculate;
+  if (grid_model_ != nullptr && calculates == model_calculates_) return;
+  // With calculate on the % Passing column is computed; with it off the
+  // user types the percentages and the masses are not used.
+  GridTableModel::Options options;
+  options.computed_columns = {calculates ? sieve::kPassingCol : sieve::kMassCol};
+  auto* model = new GridTableModel(
+      &page_.data().grid, options,
+      [this](int /*col*/, int /*row*/) {
+        page_.Recompute();
+        MarkModified();
+      },
+      this);
+  QItemSelectionModel* old_selection = grid_view_->selectionModel();
+  grid_view_->setModel(model);
+  grid_view_->set_skipped_column(calculates ? -1 : sieve::kMassCol);
+  // The view leaves its old model and selection model to their owner.
+  if (old_selection != nullptr) old_selection->deleteLater();
+  if (grid_model_ != nullptr) grid_model_->deleteLater();
+  grid_model_ = model;
+  model_calculates_ = calculates;
+}
+
+void SieveDataPage::Refresh() {
+  BindGridModel();
+  ShowGrid();
+  const sieve::SieveData& data = page_.data();
+  dirty_dry_edit_->setText(ToQString(data.dirty_dry));
+  clean_dry_edit_->setText(ToQString(data.clean_dry));
+  fm_edit_->setText(ToQString(data.fm));
+  ShowDiameters();
+}
+
+void SieveDataPage::ShowGrid() {
+  const QModelIndex current = grid_view_->currentIndex();
+  grid_model_->Refresh();
+  if (current.isValid()) {
+    const int row = std::min(current.row(), grid_model_->rowCount() - 1);
+    grid_view_->setCurrentIndex(grid_model_->index(row, current.column()));
+  }
+}
+
+void SieveDataPage::ShowDiameters() {
+  const sieve::Diameters& d = page_.diameters();
+  const std::string* texts[] = {&d.d10, &d.d30, &d.d60, &d.cu, &d.cc};
+  for (std::size_t i = 0; i < diameter_edits_.size(); ++i) {
+    diameter_edits_[i]->setText(ToQString(*texts[i]));
+    // A long number shows its leading digits.
+    diameter_edits_[i]->setCursorPosition(0);
+  }
+}
+
+void SieveDataPage::MarkModified() {
+  session_.document().MarkModified();
+  emit edited();
+}
+
+int SieveDataPage::CurrentGridRow() const {
+  const QModelIndex current = grid_view_->currentIndex();
+  return current.isValid() ? grid_model_->GridRow(current) : 1;
+}
+
+void SieveDataPage::GridChanged(int current_row, int current_col) {
+  page_.Recompute();
+  grid_model_->Refresh();
+  const int row = std::clamp(current_row, 1, page_.data().grid.LastRow()) - 1;
+  grid_view_->setCurrentIndex(grid_model_->index(row, current_col));
+  MarkModified();
+}
+
+void SieveDataPage::InsertRowClick() {
+  const QModelIndex current = grid_view_->currentIndex();
+  const int row = CurrentGridRow();
+  page_.data().grid.InsertRow(row);
+  GridChanged(row, current.isValid() ? current.column() : sieve::kSizeCol);
+}
+
+void SieveDataPage::DeleteRowClick() {
+  const QModelIndex current = grid_view_->currentIndex();
+  const int row = CurrentGridRow();
+  Grid& grid = page_.data().grid;
+  if (grid.RowCount() <= 2) {
+    // The grid keeps one data row: the last one is emptied instead.
+    grid.ClearRows(1);
+  } else {
+    grid.DeleteRow(row);
+  }
+  GridChanged(row, current.isValid() ? current.column() : sieve::kSizeCol);
+}
+
+void SieveDataPage::CheckClick() {
+  const Grid before = page_.data().grid;
+  const std::string message = page_.CheckData();
+  ShowGrid();
+  if (page_.data().grid != before) MarkModified();
+  dialogs_.ShowMessage(ToStdString(MessageText(message)));
+}
+
+void SieveDataPage::CalculateFmClick() {
+  const std::string before = page_.data().fm;
+  page_.CalculateFm();
+  fm_edit_->setText(ToQString(page_.data().fm));
+  if (page_.data().fm != before) MarkModified();
+}
+
+void SieveDataPage::ComputeClick() {
+  page_.ComputeDiameters();
+  ShowDiameters();
+}
+
+void SieveDataPage::ConfigureClick() {
+  if (options_window_ == nullptr) {
+    options_window_ = new SieveOptionsWindow(session_, dialogs_, this);
+    connect(options_window_, &SieveOptionsWindow::refreshViewsRequested, this,
+            &SieveDataPage::refreshViewsRequested);
+  }
+  options_window_->Open(kOptionsSection, kOptionsCaption, [this] {
+    page_.ReloadOptions();
+    page_.Recompute();
+    ShowGrid();
+  });
+}
+
+void SieveDataPage::CloseOptionsWindow() {
+  if (options_window_ != nullptr) options_window_->close();
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,109 @@
+#include "ui/sieve/sieve_grid_view.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "core/base/number_format.h"
+
+namespace qx::ui {
+namespace {
+
+// Header labels are drawn with these text flags, word wrap included.
+constexpr int kTitleFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+}  // namespace
+
+SieveGridView::SieveGridView(QWidget* parent) : QTableView(parent) {
+  verticalHeader()->hide();
+  horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(kTitleFlags));
+  horizontalHeader()->setTextElideMode(Qt::ElideNone);
+  horizontalHeader()->setHighlightSections(false);
+  // The width the fitting rule gives at its limit, so that a grid first shown
+  // wider than the limit looks as one that grew past it.
+  horizontalHeader()->setDefaultSectionSize(FittedColumnWidth(kFitBelowWidth, 5));
+  // Rows as compact as the data grids of the other pages.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { FitTitleRow(); });
+}
+
+int SieveGridView::FittedColumnWidth(int width, int columns) {
+  if (columns <= 0) return width;
+  return static_cast<int>(RoundHalfEven(static_cast<double>(width) / columns)) - 3;
+}
+
+void SieveGridView::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  if (model != nullptr) {
+    connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { FitTitleRow(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { FitTitleRow(); });
+  }
+  FitColumns();
+  FitTitleRow();
+}
+
+void SieveGridView::FitTitleRow() {
+  QHeaderView* header = horizontalHeader();
+  if (model() == nullptr) return;
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QFontMetrics metrics(header->font());
+  int height = metrics.height();
+  for (int section = 0; section < header->count(); ++section) {
+    const QString title = model()->headerData(section, Qt::Horizontal).toString();
+    const int width = std::max(1, header->sectionSize(section) - 2 * margin);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 10000), kTitleFlags, title);
+    height = std::max(height, bounds.height());
+  }
+  height += 2 * margin + 2;
+  if (header->minimumHeight() == height && header->maximumHeight() == height) return;
+  header->setFixedHeight(height);
+  updateGeometries();
+}
+
+void SieveGridView::FitColumns() {
+  // A grid that is not showing has no width of its own yet.
+  if (model() == nullptr || !isVisible() || width() >= kFitBelowWidth) return;
+  const int columns = model()->columnCount();
+  const int column_width = std::max(1, FittedColumnWidth(width(), columns));
+  horizontalHeader()->setDefaultSectionSize(column_width);
+  for (int column = 0; column < columns; ++column) {
+    horizontalHeader()->resizeSection(column, column_width);
+  }
+}
+
+void SieveGridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  FitColumns();
+}
+
+void SieveGridView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  FitColumns();
+}
+
+QModelIndex SieveGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  if (action == MoveDown && append_row_ && current.isValid() && model() != nullptr &&
+      current.row() == model()->rowCount() - 1) {
+    append_row_();
+    return model()->index(model()->rowCount() - 1, 0);
+  }
+  QModelIndex next = QTableView::moveCursor(action, modifiers);
+  if (skipped_column_ < 0 || !next.isValid() || next.column() != skipped_column_ ||
+      !current.isValid() || current.column() == skipped_column_) {
+    return next;
+  }
+  // Keep travelling one column further in the same direction.
+  const bool leftwards = next.row() < current.row() ||
+                         (next.row() == current.row() && next.column() < current.column());
+  const int column = leftwards ? skipped_column_ - 1 : skipped_column_ + 1;
+  if (column < 0 || column >= model()->columnCount()) return current;
+  return model()->index(next.row(), column);
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,74 @@
+// A copy of the example workspace in a fresh temporary folder with a session
+// on it, so that tests may write its "Quarnix.ini"; and helpers that type
+// into the cells of a table view as a user would.
+#pragma once
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/base/locale.h"
+#include "core/workspace/ini_file.h"
+#include "session/session.h"
+#include "support/temp_folder.h"
+
+namespace qx::testing {
+
+// The example workspace of the source tree (beside the tests folder).
+inline std::filesystem::path ExampleWorkspace() {
+  return std::filesystem::path(QX_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
+         "workspace";
+}
+
+class SieveWorkspace {
+ public:
+  SieveWorkspace() {
+    std::filesystem::copy(ExampleWorkspace(), folder_.path(),
+                          std::filesystem::copy_options::recursive);
+    session_ = std::make_unique<Session>(folder_.folder());
+    session_->document().SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
+  }
+
+  Session& session() { return *session_; }
+  const TempFolder& folder() const { return folder_; }
+  std::string SettingsPath() const { return session_->paths().MainSettingsFile(); }
+  IniFile Settings() const { return IniFile::LoadOrEmpty(SettingsPath()); }
+  std::string SettingsBytes() const { return folder_.Read("Quarnix.ini").value_or(""); }
+
+ private:
+  ScopedLocale locale_{Locale::EnglishUnitedStates()};
+  TempFolder folder_;
+  std::unique_ptr<Session> session_;
+};
+
+// Opens the cell's editor and types `text` key by key; the editor stays open.
+inline QLineEdit* TypeIntoCell(QTableView* view, int row, int column, const QString& text) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->setCurrentIndex(index);
+  view->edit(index);
+  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+  if (editor == nullptr) return nullptr;
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  return editor;
+}
+
+// Types `text` into the cell and closes the editor with Enter.
+inline bool EnterCell(QTableView* view, int row, int column, const QString& text) {
+  QLineEdit* editor = TypeIntoCell(view, row, column, text);
+  if (editor == nullptr) return false;
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return true;
+}
+
+inline QString CellText(QTableView* view, int row, int column) {
+  return view->model()->index(row, column).data().toString();
+}
+
+}  // namespace qx::testing
