@@ -1,0 +1,27 @@
+// The Report page's dialogs as the user sees them: Qt's font, page set-up
+// and print dialogs.
+#pragma once
+
+#include "ui/report/report_dialogs.h"
+
+class QWidget;
+
+namespace qx::ui {
+
+class QtReportDialogs final : public ReportDialogs {
+ public:
+  // The dialogs open over the active window, else over `parent`.
+  explicit QtReportDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  void set_parent(QWidget* parent) { parent_ = parent; }
+
+  std::optional<QFont> ChooseFont(const QFont& initial) override;
+  bool SetUpPrinter(QPrinter& printer) override;
+  bool ChoosePrinter(QPrinter& printer) override;
+
+ private:
+  QWidget* Parent() const;
+
+  QWidget* parent_;
+};
+
+}  // namespace qx::ui

@@ -1,0 +1,47 @@
+#include "ui/report/report_printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include "report/report_printing.h"
+
+namespace qx::ui {
+
+ReportPrinter::ReportPrinter() = default;
+ReportPrinter::~ReportPrinter() = default;
+
+QPrinter& ReportPrinter::printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageSize(QPageSize(QPageSize::Letter));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+  }
+  return *printer_;
+}
+
+PageOrientation ReportPrinter::orientation() {
+  return printer().pageLayout().orientation() == QPageLayout::Landscape
+             ? PageOrientation::kLandscape
+             : PageOrientation::kPortrait;
+}
+
+PaperSize ReportPrinter::paper() {
+  return printer().pageLayout().pageSize().id() == QPageSize::A4 ? PaperSize::kA4
+                                                                 : PaperSize::kLetter;
+}
+
+Status ReportPrinter::Print(const RecordedReport& report) {
+  QPrinter& device = printer();
+  // Printing sets the report's own paper, orientation and margins.
+  const QPageLayout layout = device.pageLayout();
+  const bool full_page = device.fullPage();
+  Status printed = PrintReport(report, device);
+  device.setFullPage(full_page);
+  device.setPageLayout(layout);
+  device.setPrintRange(QPrinter::AllPages);
+  device.setFromTo(0, 0);
+  return printed;
+}
+
+}  // namespace qx::ui

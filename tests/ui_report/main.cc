@@ -1,0 +1,14 @@
+// Test runner of the Report page's widget tests: a QApplication without a
+// display (unless one is chosen, e.g. under xvfb for screenshots).
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "report/headless_environment.h"
+
+int main(int argc, char** argv) {
+  qx::HeadlessEnvironment headless;
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
