@@ -15,6 +15,7 @@
 #include "session/session.h"
 #include "ui/command_line_runner.h"
 #include "ui/console_dialogs.h"
+#include "ui/kind_pages.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -66,6 +67,7 @@ int RunPrint(int argc, char** argv, qx::CommandLine command) {
   AnchorFileName(command);
   EnterWorkspaceFolder(session, dialogs);
   qx::ui::MainWindow window(session, dialogs);
+  qx::ui::InstallPages(window, session, dialogs);
   return qx::ui::RunPrintCommand(window, command, std::cerr);
 }
 
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
   AnchorFileName(command);
   EnterWorkspaceFolder(session, dialogs);
   qx::ui::MainWindow window(session, dialogs);
+  qx::ui::InstallPages(window, session, dialogs);
   dialogs.set_parent(&window);
   window.SetCommandLine(std::move(command));
   window.show();

@@ -52,6 +52,11 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::SetReportContent(QWidget* content) {
+  report_placeholder_->hide();
+  report_page_->layout()->addWidget(content);
+}
+
 void MainWindow::BuildPages() {
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -214,6 +219,9 @@ void MainWindow::ShowView(View view) {
       }
       break;
     case View::kReport:
+      if (FloatingPreviewVisible() && report_entry_points_.raise_floating_preview) {
+        report_entry_points_.raise_floating_preview();
+      }
       if (!FloatingPreviewVisible()) pages_->setCurrentWidget(report_page_);
       if (view_ == View::kReport) break;
       if (!FloatingPreviewVisible()) view_ = View::kReport;

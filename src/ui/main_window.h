@@ -51,6 +51,8 @@ class MainWindow : public QMainWindow {
   Status PrintReport();
   // The Report page, which the report engine fills with its preview.
   QWidget* report_page() const { return report_page_; }
+  // Puts the report engine's page content in place of the placeholder.
+  void SetReportContent(QWidget* content);
   // Replaces a kind's (empty) data page with the kind's own page.
   void SetDataPage(TestKind kind, QWidget* page);
   QWidget* data_page(TestKind kind) const { return data_pages_[static_cast<std::size_t>(kind)]; }

@@ -208,7 +208,9 @@ bool MainWindow::SaveAs1Click() {
 }
 
 void MainWindow::Print1Click() {
-  const Status printed = PrintReport();
+  const Status printed = report_entry_points_.print_with_dialog
+                             ? report_entry_points_.print_with_dialog()
+                             : PrintReport();
   if (!printed) dialogs_.ShowError(printed.error().message);
 }
 

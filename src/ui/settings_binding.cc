@@ -36,6 +36,9 @@ void MainWindow::RestoreSettings() {
   local_settings_ = ReadLocalSettings(file, current);
   ApplyGeometry(*this, local_settings_.main_window);
   headings_page_->SetFontSize(local_settings_.headings_font_size);
+  if (report_entry_points_.set_preview_zoom) {
+    report_entry_points_.set_preview_zoom(local_settings_.embedded_preview_zoom);
+  }
 }
 
 void MainWindow::SaveSettingsAtEnd() {
@@ -44,6 +47,9 @@ void MainWindow::SaveSettingsAtEnd() {
   state.local_settings.main_window = GeometryOf(*this);
   state.local_settings.headings_font_size = headings_page_->font_size();
   state.local_settings.report_view_checked = view_ == View::kReport;
+  if (report_entry_points_.preview_zoom) {
+    state.local_settings.embedded_preview_zoom = report_entry_points_.preview_zoom();
+  }
   state.window_maximised = isMaximized();
   state.proctor_precision = session_.configuration().proctor_precision;
   const std::vector<Error> problems =

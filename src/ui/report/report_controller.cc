@@ -88,7 +88,18 @@ ReportEntryPoints ReportController::EntryPoints() {
     if (!self) return Error{"Cannot print: the report is closed."};
     return self->PrintThroughReportSystem();
   };
+  entry.print_with_dialog = [self]() -> Status {
+    if (!self) return Error{"Cannot print: the report is closed."};
+    return self->PrintWithPrinterDialog();
+  };
   entry.floating_preview_visible = [self] { return self && self->FloatingPreviewVisible(); };
+  entry.raise_floating_preview = [self] {
+    if (self) self->RaiseFloatingPreview();
+  };
+  entry.preview_zoom = [self] { return self ? self->page()->preview()->zoom() : 50.0; };
+  entry.set_preview_zoom = [self](double zoom) {
+    if (self) self->page()->preview()->SetZoom(zoom);
+  };
   return entry;
 }
 
