@@ -26,6 +26,8 @@ ButtonBar::ButtonBar(QWidget* parent)
     button->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(button);
   }
+  // "Refresh" redraws the floating preview and shows only while it floats.
+  refresh_->hide();
   layout->addStretch(1);
   company_selector_->setObjectName(QStringLiteral("ComboBox2"));
   company_selector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
