@@ -210,7 +210,8 @@ TEST_F(DocumentTest, SaveNamesLeadToTheirTargets) {
       {"/d/x.SIV", SaveTarget::Kind::kDataFile, "/d/x.SIV"},
       {"/d/x.cnc", SaveTarget::Kind::kDataFile, "/d/x.cnc.siv"},  // another kind's extension
       {"/d/x", SaveTarget::Kind::kDataFile, "/d/x.siv"},
-      {"/d/x.bak", SaveTarget::Kind::kDataFile, "/d/x.bak"},
+      {"/d/x.bak", SaveTarget::Kind::kDataFile, "/d/x.bak.siv"},
+      {"/d/P1-7.5", SaveTarget::Kind::kDataFile, "/d/P1-7.5.siv"},
   };
   for (const Case& c : cases) {
     const SaveTarget target = document_.ResolveSaveName(c.chosen);

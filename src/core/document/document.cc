@@ -167,13 +167,11 @@ SaveTarget Document::ResolveSaveName(const std::filesystem::path& chosen) const 
   if (upper == ".HTML") return SaveTarget{SaveTarget::Kind::kHtml, chosen};
   SaveTarget target{SaveTarget::Kind::kDataFile, chosen};
   if (!kind_) return target;
-  const KindInfo& info = InfoOf(*kind_);
-  const std::string extension = LowerExtension(chosen);
-  const auto kind_of_name = KindFromExtension(extension);
-  if (extension.empty() || (kind_of_name && *kind_of_name != *kind_) ||
-      (kind_of_name && extension != info.extension)) {
-    target.path += "." + std::string(info.extension);
-  }
+  // Open knows a test's kind by its extension alone, so a test saved under
+  // any other extension ("x.cnc", or "P1-7.5" from a report number with a
+  // dot) could never be opened as what it is.
+  const std::string_view extension = InfoOf(*kind_).extension;
+  if (LowerExtension(chosen) != extension) target.path += "." + std::string(extension);
   return target;
 }
 

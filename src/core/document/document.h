@@ -114,9 +114,9 @@ class Document {
   // The name the save dialog proposes: Project Number, "-", Report Number,
   // with the characters a file name cannot hold replaced.
   std::string ProposedSaveName() const;
-  // Where a name chosen in the save dialog leads. A name that carries another
-  // kind's extension (or none) gets the current kind's extension appended, so
-  // a test is never saved under a name another kind's reader would take.
+  // Where a name chosen in the save dialog leads: ".pdf" and ".html" to the
+  // report; any name without the current kind's extension gets it appended,
+  // so a test is never saved under a name that does not reopen as its kind.
   SaveTarget ResolveSaveName(const std::filesystem::path& chosen) const;
   // Sets the file name (after the save dialog, or the "NEW" command line).
   void SetFileName(std::string file_name);
