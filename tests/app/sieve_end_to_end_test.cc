@@ -12,8 +12,10 @@
 #include "core/base/locale.h"
 #include "core/base/safe_save.h"
 #include "report/report_generation.h"
-#include "report/report_test_support.h"
 #include "session/session.h"
+#include "support/command_output.h"
+#include "support/temp_folder.h"
+#include "support/workspace_copy.h"
 
 namespace qx {
 namespace {
@@ -22,7 +24,7 @@ using testing::CommandOutput;
 using testing::Quoted;
 using testing::TempFolder;
 
-const std::string kWorkspace = QX_EXAMPLE_WORKSPACE;
+const std::string kWorkspace = testing::ExampleWorkspacePath().string() + "/";
 
 class SieveEndToEndTest : public ::testing::Test {
  protected:

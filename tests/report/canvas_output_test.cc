@@ -15,7 +15,8 @@
 #include "core/report/report_canvas.h"
 #include "report/pdf_export.h"
 #include "report/recording_device.h"
-#include "report_test_support.h"
+#include "support/command_output.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

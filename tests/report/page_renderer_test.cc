@@ -11,6 +11,7 @@
 #include "report/recording_device.h"
 #include "report_test_support.h"
 #include "sample_report.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

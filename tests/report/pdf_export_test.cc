@@ -17,6 +17,8 @@
 #include "core/base/safe_save.h"
 #include "report_test_support.h"
 #include "sample_report.h"
+#include "support/command_output.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

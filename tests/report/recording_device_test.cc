@@ -10,6 +10,7 @@
 
 #include "report_test_support.h"
 #include "sample_report.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

@@ -12,6 +12,8 @@
 
 #include "report_test_support.h"
 #include "sample_report.h"
+#include "support/command_output.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

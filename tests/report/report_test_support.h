@@ -1,40 +1,10 @@
-// Helpers of the report renderer tests: a temporary folder, running the
-// poppler tools on an exported file, and test pictures.
+// Test pictures for the report renderer tests.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <atomic>
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include "support/temp_folder.h"
-
 namespace qx::testing {
-
-// What a shell command writes to its standard output; "" when it fails.
-inline std::string CommandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return output;
-  std::array<char, 4096> buffer;
-  std::size_t count;
-  while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    output.append(buffer.data(), count);
-  const int status = ::pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return output;
-}
-
-inline std::string Quoted(const std::filesystem::path& path) {
-  return "'" + path.string() + "'";
-}
 
 // A picture of many colours (a photograph to an encoder that would pick
 // JPEG for it), with a known colour in its top-left quarter.

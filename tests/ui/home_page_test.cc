@@ -80,7 +80,7 @@ TEST(HomePageTest, LogoSitsAtTheTopRightOnlyWhenFound) {
   HomePage page;
   page.resize(1000, 600);
   page.SetLetterhead(QString::fromStdString(
-      (testing::TempWorkspace::ExampleWorkspace() / "images" / "quarnix1.bmp").string()));
+      (testing::ExampleWorkspacePath() / "images" / "quarnix1.bmp").string()));
   EXPECT_FALSE(page.logo()->isHidden());
   EXPECT_EQ(page.logo()->size(), QSize(480, 180));
   EXPECT_EQ(page.logo()->geometry().right() + 1 + 12, 1000);

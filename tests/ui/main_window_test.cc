@@ -18,8 +18,11 @@
 #include "ui/headings_page.h"
 #include "ui_test_support.h"
 
-namespace qx::ui::testing {
+namespace qx::ui {
 namespace {
+
+using testing::FakeDialogs;
+using testing::MainWindowTest;
 
 using View = MainWindow::View;
 
@@ -340,4 +343,4 @@ TEST_F(DocumentCommandsTest, DataPageCanBeReplacedByTheKindsOwnPage) {
 }
 
 }  // namespace
-}  // namespace qx::ui::testing
+}  // namespace qx::ui

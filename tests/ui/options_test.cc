@@ -152,8 +152,8 @@ TEST_F(OptionsTest, WindowSettingsAreReadAtShowAndWrittenAtTheEnd) {
 
 TEST(WorkspaceSelectorTest, AnotherWorkspaceIsLoadedAndTheTestIsKept) {
   ScopedLocale locale(Locale::EnglishUnitedStates());
-  testing::TempWorkspace first;
-  testing::TempWorkspace second;
+  testing::WorkspaceCopy first;
+  testing::WorkspaceCopy second;
   first.Write("configs/measure.opt", "0\r\n");
   second.Write("configs/measure.opt", "1\r\n");
   first.Write("QX Path.ini", "[system]\r\ncompanies=2\r\ndatapath1=" + first.folder() +

@@ -43,7 +43,7 @@ class QtDialogsTest : public ::testing::Test {
     return request;
   }
 
-  testing::TempWorkspace folder_;
+  testing::WorkspaceCopy folder_;
   QtDialogs dialogs_;
 };
 

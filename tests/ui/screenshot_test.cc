@@ -13,10 +13,10 @@
 #include "ui/main_window.h"
 #include "ui_test_support.h"
 
-namespace qx::ui::testing {
+namespace qx::ui {
 namespace {
 
-using ScreenshotTest = MainWindowTest;
+using ScreenshotTest = testing::MainWindowTest;
 
 TEST_F(ScreenshotTest, HomeAndHeadingsOfEveryKind) {
   const char* folder = std::getenv("QX_UI_SCREENSHOT_DIR");
@@ -49,4 +49,4 @@ TEST_F(ScreenshotTest, HomeAndHeadingsOfEveryKind) {
 }
 
 }  // namespace
-}  // namespace qx::ui::testing
+}  // namespace qx::ui

@@ -10,8 +10,11 @@
 #include "ui/main_window.h"
 #include "ui_test_support.h"
 
-namespace qx::ui::testing {
+namespace qx::ui {
 namespace {
+
+using testing::FakeDialogs;
+using testing::MainWindowTest;
 
 class UnsavedChangesTest : public MainWindowTest {
  protected:
@@ -131,4 +134,4 @@ TEST_F(UnsavedChangesTest, ExitAsksAndCancelKeepsTheWindowOpen) {
 }
 
 }  // namespace
-}  // namespace qx::ui::testing
+}  // namespace qx::ui

@@ -17,6 +17,7 @@
 
 #include "core/report/report_fonts.h"
 #include "report_page_fixture.h"
+#include "support/command_output.h"
 #include "ui/report/report_layout_kinds.h"
 #include "ui/report/report_preview.h"
 #include "ui/report/report_tool_bar.h"
@@ -177,7 +178,7 @@ TEST_F(ReportControllerTest, FontsMenuListsTheSixCommands) {
 }
 
 TEST_F(ReportControllerTest, SaveFontsWritesTheKindsFileOrShowsWhyNot) {
-  const std::filesystem::path fonts = workspace_ / "fonts";
+  const std::filesystem::path fonts = workspace_.path() / "fonts";
   session_->fonts().SetSize(FontRole::kUserText, 12);
   tool_bar()->save_fonts_button()->click();
   EXPECT_TRUE(dialogs_.errors.empty());

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "fake_dialogs.h"
 #include "sieve_workspace.h"
+#include "support/fake_dialogs.h"
 #include "ui/grid_table_model.h"
 #include "ui/sieve/sieve_grid_view.h"
 #include "ui/sieve/sieve_options_window.h"
@@ -232,7 +232,7 @@ TEST_F(SieveDataPageTest, BoxesWriteThroughAndCalculateFillsTheFmBox) {
   EXPECT_EQ(sieve().data().fm, "2.5");
   EXPECT_TRUE(document().modified());
 
-  // The workspace's FM sieves (10.0 ... 0.160) are not all in the grid.
+  // The workspace's FM sieves (37.5 ... 0.15) are not all in the grid.
   EnterRows(kSinglePortion);
   page_.calculate_button()->click();
   EXPECT_EQ(page_.fm_edit()->text(), "N/A");
@@ -240,7 +240,7 @@ TEST_F(SieveDataPageTest, BoxesWriteThroughAndCalculateFillsTheFmBox) {
 }
 
 TEST_F(SieveDataPageTest, RefreshShowsAnOpenedFile) {
-  const auto opened = document().Open(workspace_.folder().path() / "24-0203-5.siv");
+  const auto opened = document().Open(workspace_.copy().File("24-0203-5.siv"));
   ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
   page_.Refresh();
   ASSERT_GT(grid().RowCount(), 2);

@@ -18,14 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "fake_dialogs.h"
 #include "kinds/sieve/sieve_options.h"
 #include "sieve_workspace.h"
+#include "support/fake_dialogs.h"
 #include "ui/grid_table_model.h"
 #include "ui/sieve/options_grids.h"
 
 namespace qx::testing {
 namespace {
+
+const std::vector<std::string> kSevenFmSieves = {"10.0", "5.0",   "2.5",  "1.25",
+                                                 "0.63", "0.315", "0.160"};
 
 class SieveOptionsWindowTest : public ::testing::Test {
  protected:
@@ -38,6 +41,20 @@ class SieveOptionsWindowTest : public ::testing::Test {
     IniFile settings = workspace_.Settings();
     edit(settings);
     ASSERT_TRUE(settings.Save(workspace_.SettingsPath()).ok());
+  }
+
+  // Stores `sizes` as the section's FM list, FM1 onward, and no other FM
+  // key, so that a test does not depend on the example workspace's list.
+  static void StoreFmList(IniFile& settings, const std::string& section,
+                          const std::vector<std::string>& sizes) {
+    for (int k = 1; k <= ui::kMaxFmRows; ++k) {
+      const std::string key = "FM" + std::to_string(k);
+      if (k <= static_cast<int>(sizes.size())) {
+        settings.WriteString(section, key, sizes[k - 1]);
+      } else {
+        settings.EraseKey(section, key);
+      }
+    }
   }
 
   std::vector<std::string> FmNames() {
@@ -63,9 +80,9 @@ TEST_F(SieveOptionsWindowTest, ShowsTheStoredSection) {
     settings.WriteBool("SieveOptions.txt", "checkbox2", true);
     settings.WriteString("SieveOptions.txt", "range1", "4.75");
     settings.WriteString("SieveOptions.txt", "edit1", "Opening (mm)");
+    settings.WriteInteger("SieveOptions.txt", "spinedit1", 1);
     settings.WriteInteger("SieveOptions.txt", "spinedit2", 4);
-    for (int k = 4; k <= 7; ++k)
-      settings.EraseKey("SieveOptions.txt", "FM" + std::to_string(k));
+    StoreFmList(settings, "SieveOptions.txt", {"10.0", "5.0", "2.5"});
   });
   Open("sieveoptions.txt");
   EXPECT_TRUE(window_.isVisible());
@@ -78,7 +95,7 @@ TEST_F(SieveOptionsWindowTest, ShowsTheStoredSection) {
   EXPECT_EQ(window_.ranges_grid().Cell(ui::kRangeMinCol, 2), "0.074");
   EXPECT_EQ(window_.x_label_edit()->text(), "Opening (mm)");
   EXPECT_EQ(window_.y_label_edit()->text(), "% Passing");
-  EXPECT_EQ(window_.precision_spin(1)->value(), 2);
+  EXPECT_EQ(window_.precision_spin(1)->value(), 1);
   EXPECT_EQ(window_.precision_spin(2)->value(), 4);
   EXPECT_EQ(ui::FmSizes(window_.fm_grid()), (std::vector<std::string>{"10.0", "5.0", "2.5"}));
   EXPECT_EQ(FmNames(), (std::vector<std::string>{"FM1", "FM2", "FM3"}));
@@ -157,6 +174,8 @@ TEST_F(SieveOptionsWindowTest, ApplyWritesEveryKeyOfTheSection) {
 }
 
 TEST_F(SieveOptionsWindowTest, DeletingTheSeventhRowLeavesSixFmKeys) {
+  EditSettings(
+      [](IniFile& settings) { StoreFmList(settings, "SieveOptions.txt", kSevenFmSieves); });
   Open("sieveoptions.txt");
   window_.fm_view()->setCurrentIndex(window_.fm_model()->index(6, 0));
   window_.delete_row_button()->click();
@@ -171,6 +190,8 @@ TEST_F(SieveOptionsWindowTest, DeletingTheSeventhRowLeavesSixFmKeys) {
 }
 
 TEST_F(SieveOptionsWindowTest, InsertRowMovesTheSizesDownAndNamesTheNewLastRow) {
+  EditSettings(
+      [](IniFile& settings) { StoreFmList(settings, "SieveOptions.txt", kSevenFmSieves); });
   Open("sieveoptions.txt");
   window_.fm_view()->setCurrentIndex(window_.fm_model()->index(1, 0));
   window_.insert_row_button()->click();

@@ -1,6 +1,6 @@
-// A copy of the example workspace in a fresh temporary folder with a session
-// on it, so that tests may write its "Quarnix.ini"; and helpers that type
-// into the cells of a table view as a user would.
+// A session on a copy of the example workspace, so that tests may write its
+// "Quarnix.ini"; and helpers that type into the cells of a table view as a
+// user would.
 #pragma once
 
 #include <QCoreApplication>
@@ -8,41 +8,32 @@
 #include <QTableView>
 #include <QTest>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/base/locale.h"
 #include "core/workspace/ini_file.h"
 #include "session/session.h"
-#include "support/temp_folder.h"
+#include "support/workspace_copy.h"
 
 namespace qx::testing {
-
-// The example workspace of the source tree (beside the tests folder).
-inline std::filesystem::path ExampleWorkspace() {
-  return std::filesystem::path(QX_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
-         "workspace";
-}
 
 class SieveWorkspace {
  public:
   SieveWorkspace() {
-    std::filesystem::copy(ExampleWorkspace(), folder_.path(),
-                          std::filesystem::copy_options::recursive);
-    session_ = std::make_unique<Session>(folder_.folder());
+    session_ = std::make_unique<Session>(copy_.folder());
     session_->document().SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
   }
 
   Session& session() { return *session_; }
-  const TempFolder& folder() const { return folder_; }
+  const WorkspaceCopy& copy() const { return copy_; }
   std::string SettingsPath() const { return session_->paths().MainSettingsFile(); }
   IniFile Settings() const { return IniFile::LoadOrEmpty(SettingsPath()); }
-  std::string SettingsBytes() const { return folder_.Read("Quarnix.ini").value_or(""); }
+  std::string SettingsBytes() const { return copy_.Read("Quarnix.ini").value_or(""); }
 
  private:
   ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  TempFolder folder_;
+  WorkspaceCopy copy_;
   std::unique_ptr<Session> session_;
 };
 

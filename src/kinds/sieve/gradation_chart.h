@@ -75,7 +75,7 @@ class GradationChart {
 
   ReportRun& run_;
   ReportCanvas& canvas_;
-  const SieveReportOptions& options_;
+  const SieveReportOptions options_;  // a copy: callers may pass a temporary
   std::vector<CurvePoint> points_;
   double base_;
   double label_line_;  // LS: System Text line height, 0.8 of it in landscape
