@@ -1,3 +1,5 @@
+// The gradation chart: its layout on the page, the axes with their grid and
+// labels, and the curves.
 #include "kinds/sieve/gradation_chart.h"
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <numbers>
 
 #include "core/base/number_format.h"
-#include "core/report/memo_buffer.h"
 #include "kinds/sieve/sieve_grid.h"
 
 namespace qx::sieve {
@@ -48,26 +49,6 @@ std::vector<CurvePoint> SpecificationCurve(const Grid& grid, int limit_col) {
     if (size && limit) points.push_back({*size, *limit, 0, 0});
   }
   return points;
-}
-
-RangeShares ComputeRanges(const std::vector<CurvePoint>& points,
-                          const SieveReportOptions& options) {
-  RangeShares r;
-  for (const CurvePoint& point : points) {
-    const double s = point.size;
-    const double p = point.percent;
-    if (s >= options.gravel_sand) {
-      r.gravel = 100 - p;
-      r.sand = 100 - r.gravel;
-    } else if (s >= options.sand_silt) {
-      r.sand = 100 - (p + r.gravel);
-      r.silt = 100 - (r.sand + r.gravel);
-    } else if (s >= options.silt_clay) {
-      r.silt = 100 - (p + r.sand + r.gravel);
-      r.clay = 100 - (r.silt + r.sand + r.gravel);
-    }
-  }
-  return r;
 }
 
 AxisRange ComputeAxisRange(const std::vector<CurvePoint>& points, double base, bool imperial) {
@@ -203,119 +184,6 @@ void GradationChart::DrawAxisTitles() {
   const double width = canvas_.TextWidth(options_.y_label);
   canvas_.PrintXY(x0_ - 0.4, (top_ + y1_) / 2 + width / 2, options_.y_label);
   canvas_.SetRotation(0);
-}
-
-void GradationChart::DrawRangeMarks() {
-  const ReportColor color = run_.fonts().TitleFont().color;
-  UseSystemFont(color);
-  canvas_.SetPen(color, run_.values().line_width);
-  const double ls = label_line_;
-  const bool distribution = options_.show_distribution;
-  const double mark_top = top_ - (distribution ? 2.5 : 1.5) * ls;
-  const auto inside = [&](double x) { return x >= x0_ && x <= x1_; };
-  for (double boundary : {options_.gravel_sand, options_.sand_silt, options_.silt_clay}) {
-    if (!(boundary > 0)) continue;
-    const double x = X(boundary);
-    if (!inside(x)) continue;
-    canvas_.MoveTo(x, top_);
-    canvas_.LineTo(x, mark_top);
-    canvas_.set_y(mark_top);
-    canvas_.PrintCenter(FormatDecimals(boundary, 3), x);
-  }
-
-  const RangeShares shares = ComputeRanges(points_, options_);
-  struct Band {
-    const char* name;
-    double coarse, fine, share;
-  };
-  const Band bands[] = {{"gravel", kCoarsestSize, options_.gravel_sand, shares.gravel},
-                        {"sand", options_.gravel_sand, options_.sand_silt, shares.sand},
-                        {"silt", options_.sand_silt, options_.silt_clay, shares.silt},
-                        {"clay", options_.silt_clay, kFinestSize, shares.clay}};
-  const double name_y = top_ - (distribution ? 1.5 : 0.5) * ls - 0.01;
-  const auto strictly_inside = [&](double x) { return x > x0_ && x < x1_; };
-  for (const Band& band : bands) {
-    if (!(band.coarse > 0) || !(band.fine > 0)) continue;
-    const double a = X(band.coarse);
-    const double b = X(band.fine);
-    const double left = std::min(a, b);
-    const double right = std::max(a, b);
-    const std::string share = FormatDecimals(band.share, 2) + "%";
-    const auto print = [&](const std::string& text, double y, auto&& place) {
-      canvas_.set_y(y);
-      place(text);
-    };
-    if (strictly_inside(left) && strictly_inside(right)) {
-      const double middle = (left + right) / 2;
-      print(band.name, name_y, [&](const std::string& t) { canvas_.PrintCenter(t, middle); });
-      if (distribution) {
-        print(share, name_y + ls, [&](const std::string& t) { canvas_.PrintCenter(t, middle); });
-      }
-    } else if (strictly_inside(right)) {
-      print(std::string(band.name) + " ", name_y,
-            [&](const std::string& t) { canvas_.PrintRight(t, right); });
-      if (distribution) {
-        print(share + " ", name_y + ls,
-              [&](const std::string& t) { canvas_.PrintRight(t, right); });
-      }
-    } else if (strictly_inside(left)) {
-      print(" " + std::string(band.name), name_y,
-            [&](const std::string& t) { canvas_.PrintLeft(t, left); });
-      if (distribution) {
-        print(" " + share, name_y + ls, [&](const std::string& t) { canvas_.PrintLeft(t, left); });
-      }
-    }
-  }
-}
-
-void GradationChart::DrawTableOfValues() {
-  std::vector<std::string> headings = {options_.x_label, options_.y_label};
-  if (options_.show_percent_retained) headings.push_back("Percent Retained");
-  if (options_.show_specs) {
-    headings.push_back("Spec. Low (%)");
-    headings.push_back("Spec. High (%)");
-  }
-  const double column =
-      (canvas_.PageWidth() - canvas_.MarginRight() - x1_) / static_cast<double>(headings.size());
-  const auto column_right = [&](std::size_t c) {
-    return x1_ + column * static_cast<double>(c + 1);
-  };
-
-  UseSystemFont(run_.fonts().TitleFont().color);
-  const double y0 = std::max(top_ - 2.5 * label_line_, run_.values().right_column_end + 0.05);
-  int heading_lines = 0;
-  for (std::size_t c = 0; c < headings.size(); ++c) {
-    MemoBuffer buffer(headings[c], column_right(c) - column + 0.1, column_right(c),
-                      TextJustify::kRight);
-    heading_lines = std::max(heading_lines, canvas_.MemoLines(buffer));
-    canvas_.set_y(y0);
-    canvas_.PrintMemo(buffer, 0, false);
-  }
-  const double heading_line = canvas_.LineHeight();
-
-  UseUserFont();
-  const double advance = user_line_ * (canvas_.Landscape() ? 0.8 : 1.0);
-  double y = y0 + heading_lines * heading_line;
-  double cumulative_retained = 0;
-  for (const CurvePoint& point : points_) {
-    std::vector<std::string> cells = {FormatDecimals(point.size, options_.size_decimals),
-                                      FormatDecimals(point.percent, options_.percent_decimals)};
-    if (options_.show_percent_retained) {
-      cells.push_back(
-          FormatDecimals(100 - (cumulative_retained + point.percent), options_.percent_decimals));
-    }
-    cumulative_retained = 100 - point.percent;
-    if (options_.show_specs) {
-      for (double limit : {point.low, point.high}) {
-        cells.push_back(limit != 0 ? FormatDecimals(limit, options_.percent_decimals) : "");
-      }
-    }
-    canvas_.set_y(y);
-    for (std::size_t c = 0; c < cells.size(); ++c)
-      canvas_.PrintRight(cells[c], column_right(c));
-    y += advance;
-    if (y > run_.values().foot_top) run_.values().right_edge = x1_;
-  }
 }
 
 void GradationChart::DrawCurve(const std::vector<CurvePoint>& points, ReportColor color,
