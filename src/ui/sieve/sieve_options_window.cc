@@ -116,6 +116,11 @@ SieveOptionsWindow::SieveOptionsWindow(Session& session, Dialogs& dialogs, QWidg
   connect(cancel_button_, &QPushButton::clicked, this, &SieveOptionsWindow::CancelClick);
 }
 
+SieveOptionsWindow::~SieveOptionsWindow() {
+  delete ranges_view_;
+  delete fm_view_;
+}
+
 QWidget* SieveOptionsWindow::BuildSwitches() {
   auto* panel = new QWidget(this);
   auto* layout = new QVBoxLayout(panel);

@@ -33,6 +33,9 @@ class SieveOptionsWindow : public QDialog {
 
  public:
   SieveOptionsWindow(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
+  // The views go first: their models read the grids below, which are
+  // members and would otherwise be gone before the base class deletes them.
+  ~SieveOptionsWindow() override;
 
   // Shows the window for `section` of "Quarnix.ini" under `caption`, every
   // control set to the stored options (the window's proposal where nothing
