@@ -76,13 +76,7 @@ void MainWindow::SyncWorkspace() {
 
 void MainWindow::ShowLoadProblems() {
   const std::vector<Error>& problems = session_.load_problems();
-  if (problems.empty()) return;
-  std::string text;
-  for (const Error& problem : problems) {
-    if (!text.empty()) text += "\n";
-    text += problem.message;
-  }
-  dialogs_.ShowError(text);
+  if (!problems.empty()) dialogs_.ShowError(JoinErrorMessages(problems));
 }
 
 }  // namespace qx::ui

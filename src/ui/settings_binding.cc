@@ -55,13 +55,7 @@ void MainWindow::SaveSettingsAtEnd() {
   const std::vector<Error> problems =
       SaveSettingsAtProgramEnd(session_.paths(), state, program_end_hooks_);
   local_settings_ = state.local_settings;
-  if (problems.empty()) return;
-  std::string text;
-  for (const Error& problem : problems) {
-    if (!text.empty()) text += "\n";
-    text += problem.message;
-  }
-  dialogs_.ShowError(text);
+  if (!problems.empty()) dialogs_.ShowError(JoinErrorMessages(problems));
 }
 
 }  // namespace qx::ui

@@ -6,12 +6,23 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace qx {
 
 struct Error {
   std::string message;
 };
+
+// The messages of several errors, one per line.
+inline std::string JoinErrorMessages(const std::vector<Error>& errors) {
+  std::string text;
+  for (const Error& error : errors) {
+    if (!text.empty()) text += "\n";
+    text += error.message;
+  }
+  return text;
+}
 
 // The value of an operation that may fail with an Error.
 template <typename T>
