@@ -12,6 +12,7 @@
 
 #include "core/base/locale.h"
 #include "core/workspace/file_io.h"
+#include "report/headless_environment.h"
 #include "session/session.h"
 #include "ui/command_line_runner.h"
 #include "ui/console_dialogs.h"
@@ -55,10 +56,9 @@ void EnterWorkspaceFolder(const qx::Session& session, qx::ui::Dialogs& dialogs) 
 
 int RunPrint(int argc, char** argv, qx::CommandLine command) {
   // Printing needs no screen; without one Qt runs on its offscreen platform.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-      std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
+  const bool no_display =
+      std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+  qx::HeadlessEnvironment headless(no_display);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quarnix Materials Testing Reports"));
   qx::SetCurrentLocale(qx::Locale::FromSystem());

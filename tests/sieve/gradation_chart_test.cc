@@ -139,11 +139,11 @@ TEST_F(ChartTest, RangesPrintNamesAndShares) {
   EXPECT_FALSE(device_->Find("clay"));
 }
 
-TEST_F(ChartTest, TableOfValuesWithRetainedAndSpecs) {
+TEST_F(ChartTest, TableOfValuesWithRetainedAndLimits) {
   SieveReportOptions options;
   options.show_table = true;
   options.show_percent_retained = true;
-  options.show_specs = true;
+  options.show_limits = true;
   options.size_decimals = 2;
   options.percent_decimals = 1;
   std::vector<CurvePoint> points = {{25, 100, 100, 100}, {4.75, 58, 35, 60}, {0.075, 8, 0, 10}};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
+#include "workspace/workspace_folder_test.h"
 
 namespace qx {
 namespace {
@@ -31,15 +32,7 @@ TEST(CompanyTextTest, CompanyNameIsTheFirstLine) {
     EXPECT_EQ(CompanyName(c.text), c.name) << c.text;
 }
 
-class CompanyFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_.MakeFolder("configs");
-    paths_.workspace_folder = folder_.folder();
-  }
-  testing::TempFolder folder_;
-  WorkspacePaths paths_;
-};
+using CompanyFileTest = WorkspaceFolderTest;
 
 TEST_F(CompanyFileTest, WorkspaceWithoutCompanyDetailsGetsTheDefault) {
   EXPECT_EQ(LoadCompanyText(paths_), "My Company Name\r\nMy Company Address");

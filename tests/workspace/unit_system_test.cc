@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
+#include "workspace/workspace_folder_test.h"
 
 namespace qx {
 namespace {
@@ -31,15 +32,7 @@ TEST(UnitSystemTest, FirstWordOfMeasureFile) {
     EXPECT_EQ(ParseMeasureFile(c.bytes), c.system) << c.bytes;
 }
 
-class UnitSwitchTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_.MakeFolder("configs");
-    paths_.workspace_folder = folder_.folder();
-  }
-  testing::TempFolder folder_;
-  WorkspacePaths paths_;
-};
+using UnitSwitchTest = WorkspaceFolderTest;
 
 TEST_F(UnitSwitchTest, SwitchingStoresTheSystemForTheNextStart) {
   UnitSystem current = UnitSystem::kMetric;

@@ -65,7 +65,8 @@ TEST(WorkspaceListTest, DamagedCompanyCountDoesNotBuildAHugeList) {
 
 TEST(WorkspaceListTest, ReadsTheProgramFoldersFile) {
   const testing::TempFolder program;
-  EXPECT_EQ(LoadWorkspaceList(program.folder()).folders, std::vector<std::string>{program.folder()});
+  EXPECT_EQ(LoadWorkspaceList(program.folder()).folders,
+            std::vector<std::string>{program.folder()});
 
   program.Write("QX Path.ini",
                 "[system]\r\ncompanies=2\r\ndatapath1=D:\\One\r\ndatapath2=/two\r\n");

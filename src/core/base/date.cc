@@ -108,12 +108,15 @@ bool IsValidDate(int year, int month, int day) {
   return day <= days;
 }
 
-Date Today() {
-  if (FixedToday()) return *FixedToday();
-  const auto now = std::chrono::system_clock::now();
-  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
+Date DateOf(std::chrono::system_clock::time_point moment) {
+  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(moment)};
   return Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
               static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+Date Today() {
+  if (FixedToday()) return *FixedToday();
+  return DateOf(std::chrono::system_clock::now());
 }
 
 void SetTodayForTesting(std::optional<Date> date) {

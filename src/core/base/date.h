@@ -2,6 +2,7 @@
 // "dd-mmm-yy" display format.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ struct Date {
 };
 
 bool IsValidDate(int year, int month, int day);
+
+// The calendar date (UTC) of a moment of the system clock.
+Date DateOf(std::chrono::system_clock::time_point moment);
 
 // Today's date on the workstation clock, or the date a test has fixed.
 Date Today();

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <system_error>
 
+#include "core/base/safe_save.h"
 #include "core/base/text_encoding.h"
 #include "core/base/text_util.h"
 #include "core/files/headings_section.h"
-#include "core/base/safe_save.h"
 #include "core/files/text_file_reader.h"
 
 namespace qx {
@@ -17,10 +17,7 @@ std::optional<Date> LastModifiedDate(const std::filesystem::path& path) {
   std::error_code error;
   const auto written = std::filesystem::last_write_time(path, error);
   if (error) return std::nullopt;
-  const auto system_time = std::chrono::file_clock::to_sys(written);
-  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(system_time)};
-  return Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-              static_cast<int>(static_cast<unsigned>(ymd.day()))};
+  return DateOf(std::chrono::file_clock::to_sys(written));
 }
 
 std::string LowerExtension(const std::filesystem::path& path) {

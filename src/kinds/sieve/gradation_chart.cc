@@ -41,7 +41,7 @@ std::vector<CurvePoint> CurveFromGrid(const Grid& grid) {
   return points;
 }
 
-std::vector<CurvePoint> SpecificationCurve(const Grid& grid, int limit_col) {
+std::vector<CurvePoint> LimitCurve(const Grid& grid, int limit_col) {
   std::vector<CurvePoint> points;
   for (int row = 1; row <= grid.LastRow(); ++row) {
     const auto size = CellNumber(grid, kSizeCol, row);
@@ -89,7 +89,7 @@ GradationChart::GradationChart(ReportRun& run, const SieveReportOptions& options
   x1_ = full_right;
   if (options.show_table) {
     x1_ = full_right * (options.show_percent_retained ? 2.0 / 3.0 : 7.0 / 9.0);
-    if (options.show_specs) x1_ = 0.55 * full_right;
+    if (options.show_limits) x1_ = 0.55 * full_right;
   }
   const double head = values.left_column_bottom;
   top_ = values.body_top;

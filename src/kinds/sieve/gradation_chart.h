@@ -16,7 +16,7 @@ namespace qx::sieve {
 struct CurvePoint {
   double size = 0;     // mm
   double percent = 0;  // % passing
-  double low = 0;      // specification limits; 0 when none
+  double low = 0;      // "Specified Low" and "Specified High"; 0 when none
   double high = 0;
 };
 
@@ -26,7 +26,7 @@ std::vector<CurvePoint> CurveFromGrid(const Grid& grid);
 
 // (size, limit) points of the rows whose Sieve Size and limit (column
 // kLowCol or kHighCol) are both numbers.
-std::vector<CurvePoint> SpecificationCurve(const Grid& grid, int limit_col);
+std::vector<CurvePoint> LimitCurve(const Grid& grid, int limit_col);
 
 // The percentages of the four ranges computed from a curve, as the chart
 // prints them under the range names.

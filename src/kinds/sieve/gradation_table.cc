@@ -1,5 +1,5 @@
 // The table of values beside the gradation chart: size, percent passing, and
-// optionally percent retained and the specification limits.
+// optionally percent retained and the Specified Low and High limits.
 #include <algorithm>
 
 #include "core/base/number_format.h"
@@ -11,7 +11,7 @@ namespace qx::sieve {
 void GradationChart::DrawTableOfValues() {
   std::vector<std::string> headings = {options_.x_label, options_.y_label};
   if (options_.show_percent_retained) headings.push_back("Percent Retained");
-  if (options_.show_specs) {
+  if (options_.show_limits) {
     headings.push_back("Spec. Low (%)");
     headings.push_back("Spec. High (%)");
   }
@@ -45,7 +45,7 @@ void GradationChart::DrawTableOfValues() {
           FormatDecimals(100 - (cumulative_retained + point.percent), options_.percent_decimals));
     }
     cumulative_retained = 100 - point.percent;
-    if (options_.show_specs) {
+    if (options_.show_limits) {
       for (double limit : {point.low, point.high}) {
         cells.push_back(limit != 0 ? FormatDecimals(limit, options_.percent_decimals) : "");
       }

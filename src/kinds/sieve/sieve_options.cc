@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/base/number_format.h"
+#include "core/base/text_util.h"
+
 namespace qx::sieve {
 namespace {
 
@@ -13,9 +16,9 @@ std::array<bool SieveReportOptions::*, 9> Switches() {
           &SieveReportOptions::show_percent_retained,
           &SieveReportOptions::show_ranges,
           &SieveReportOptions::print_fm,
-          &SieveReportOptions::show_specs,
+          &SieveReportOptions::show_limits,
           &SieveReportOptions::natural_logs,
-          &SieveReportOptions::red_spec_lines,
+          &SieveReportOptions::red_limit_lines,
           &SieveReportOptions::reverse};
 }
 
@@ -96,6 +99,23 @@ void SaveSieveOptions(IniFile& settings, std::string_view section,
   }
   for (std::size_t k = count + 1; k <= static_cast<std::size_t>(kMaxFmSieves); ++k) {
     settings.EraseKey(section, Key("FM", k));
+  }
+}
+
+SieveReportOptions SieveOptionsForm::Resolved() const {
+  SieveReportOptions resolved = options;
+  const SieveReportOptions defaults;
+  const auto boundaries = Boundaries();
+  for (std::size_t i = 0; i < boundaries.size(); ++i) {
+    resolved.*boundaries[i] = ParseNumber(boundary_texts[i]).value_or(defaults.*boundaries[i]);
+  }
+  return resolved;
+}
+
+void SaveSieveOptions(IniFile& settings, std::string_view section, const SieveOptionsForm& form) {
+  SaveSieveOptions(settings, section, form.Resolved());
+  for (std::size_t i = 0; i < form.boundary_texts.size(); ++i) {
+    settings.WriteString(section, Key("range", i + 1), TrimBlanks(form.boundary_texts[i]));
   }
 }
 

@@ -5,6 +5,7 @@
 // (Hydrometer page), "AsphaltSieveOptions.txt" (Asphalt page).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,9 @@ struct SieveReportOptions {
   bool show_percent_retained = false;       // "checkbox3" Show Percent Retained
   bool show_ranges = true;                  // "checkbox4" Show Ranges
   bool print_fm = false;                    // "checkbox5" Print FM
-  bool show_specs = false;                  // "checkbox6" Show Specs
+  bool show_limits = false;                 // "checkbox6" Show Specs
   bool natural_logs = false;                // "checkbox7" Natural Logs
-  bool red_spec_lines = false;              // "checkbox8" Red Spec Lines
+  bool red_limit_lines = false;             // "checkbox8" Red Spec Lines
   bool reverse = false;                     // "checkbox9" Reverse
   double gravel_sand = 5.0;                 // "range1", mm
   double sand_silt = 0.074;                 // "range2", mm
@@ -45,6 +46,19 @@ struct SieveReportOptions {
 
 // What the options window proposes for a section that stores nothing yet.
 SieveReportOptions OptionsWindowProposal();
+// The window's proposal of the three boundaries, as it shows them.
+inline constexpr std::array<std::string_view, 3> kProposedBoundaryTexts = {"5.0", "0.074", "0.005"};
+
+// What the options window edits: the options, with the three boundaries
+// ("range1" ... "range3") as typed, so that "5.0" is stored as "5.0".
+struct SieveOptionsForm {
+  SieveReportOptions options;  // its boundaries are taken from the texts
+  std::array<std::string, 3> boundary_texts;
+
+  // The options with the typed boundaries; one that is not a number keeps
+  // its default, as it does when the section is loaded.
+  SieveReportOptions Resolved() const;
+};
 
 // Loads a section; missing keys, and values that do not parse, take the
 // defaults above. The FM list stops at the first missing or empty key.
@@ -53,5 +67,7 @@ SieveReportOptions GetSieveOptions(const IniFile& settings, std::string_view sec
 // Stores every option of the section; FM keys beyond the list are removed.
 void SaveSieveOptions(IniFile& settings, std::string_view section,
                       const SieveReportOptions& options);
+// The same for the window, with the boundaries stored as typed.
+void SaveSieveOptions(IniFile& settings, std::string_view section, const SieveOptionsForm& form);
 
 }  // namespace qx::sieve

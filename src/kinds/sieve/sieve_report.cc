@@ -10,12 +10,13 @@ void PrintSieveReportBody(ReportRun& run, const SieveData& data,
                           const SieveReportOptions& options) {
   PrintCertificationLogo(run, kSieveCertificationCaption, kSieveCertificationPicture);
 
-  GradationChart chart(run, options, CurveFromGrid(data.grid));
+  const std::vector<CurvePoint> curve = CurveFromGrid(data.grid);
+  GradationChart chart(run, options, curve);
   chart.Draw();
-  chart.DrawCurve(CurveFromGrid(data.grid), kBlack, true);
-  const ReportColor spec_color = options.red_spec_lines ? kRed : kBlack;
-  chart.DrawCurve(SpecificationCurve(data.grid, kLowCol), spec_color, false);
-  chart.DrawCurve(SpecificationCurve(data.grid, kHighCol), spec_color, false);
+  chart.DrawCurve(curve, kBlack, true);
+  const ReportColor limit_color = options.red_limit_lines ? kRed : kBlack;
+  chart.DrawCurve(LimitCurve(data.grid, kLowCol), limit_color, false);
+  chart.DrawCurve(LimitCurve(data.grid, kHighCol), limit_color, false);
 
   if (options.print_fm) {
     ReportCanvas& canvas = run.canvas();

@@ -1,5 +1,5 @@
 // The sieve report's body: certification mark, gradation chart with its
-// ranges and table, the data and specification curves, and the FM line.
+// ranges and table, the data curve and its limit curves, and the FM line.
 #pragma once
 
 #include "core/report/report_run.h"

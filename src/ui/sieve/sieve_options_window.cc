@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-#include "core/base/number_format.h"
 #include "core/base/text_util.h"
 #include "core/workspace/ini_file.h"
 #include "ui/dialogs.h"
@@ -40,9 +39,9 @@ constexpr std::array<SwitchControl, 9> kSwitches = {{
     {"Show Percent Retained", &SieveReportOptions::show_percent_retained},
     {"Show Ranges", &SieveReportOptions::show_ranges},
     {"Print FM", &SieveReportOptions::print_fm},
-    {"Show Specs", &SieveReportOptions::show_specs},
+    {"Show Specs", &SieveReportOptions::show_limits},
     {"Natural Logs", &SieveReportOptions::natural_logs},
-    {"Red Spec Lines", &SieveReportOptions::red_spec_lines},
+    {"Red Spec Lines", &SieveReportOptions::red_limit_lines},
     {"Reverse", &SieveReportOptions::reverse},
 }};
 
@@ -58,11 +57,10 @@ constexpr std::array<PrecisionControl, 3> kPrecisions = {{
     {"Weight", &SieveReportOptions::weight_decimals},
 }};
 
-constexpr std::array<double SieveReportOptions::*, 3> kBoundaries = {
-    &SieveReportOptions::gravel_sand, &SieveReportOptions::sand_silt,
-    &SieveReportOptions::silt_clay};
-// What the window proposes for the boundaries, as typed.
-const std::array<std::string, 3> kProposedBoundaries = {"5.0", "0.074", "0.005"};
+std::array<std::string, 3> ProposedBoundaries() {
+  const auto& texts = sieve::kProposedBoundaryTexts;
+  return {std::string(texts[0]), std::string(texts[1]), std::string(texts[2])};
+}
 
 constexpr int kMaxPrecision = 6;
 
@@ -89,7 +87,7 @@ SieveOptionsWindow::SieveOptionsWindow(Session& session, Dialogs& dialogs, QWidg
     : QDialog(parent),
       session_(session),
       dialogs_(dialogs),
-      ranges_grid_(MakeRangesGrid(kProposedBoundaries)),
+      ranges_grid_(MakeRangesGrid(ProposedBoundaries())),
       fm_grid_(MakeFmGrid({})) {
   setModal(false);
   auto* layout = new QVBoxLayout(this);
@@ -237,7 +235,7 @@ void SieveOptionsWindow::LoadControls() {
   std::array<std::string, 3> boundaries;
   for (std::size_t i = 0; i < boundaries.size(); ++i) {
     boundaries[i] = settings.ReadString(section_, Key("range", static_cast<int>(i) + 1),
-                                        kProposedBoundaries[i]);
+                                        sieve::kProposedBoundaryTexts[i]);
   }
   ranges_grid_ = MakeRangesGrid(boundaries);
   ranges_model_->Refresh();
@@ -258,25 +256,24 @@ void SieveOptionsWindow::LoadControls() {
   ShowFmGrid(1);
 }
 
-SieveReportOptions SieveOptionsWindow::OptionsFromControls() const {
-  SieveReportOptions options;
+sieve::SieveOptionsForm SieveOptionsWindow::FormFromControls() const {
+  sieve::SieveOptionsForm form;
+  SieveReportOptions& options = form.options;
   for (std::size_t i = 0; i < kSwitches.size(); ++i) {
     options.*kSwitches[i].field = check_boxes_[i]->isChecked();
   }
-  const auto boundaries = RangeBoundaries(ranges_grid_);
-  for (std::size_t i = 0; i < kBoundaries.size(); ++i) {
-    // A boundary that is not a number counts as the default, as on loading.
-    if (const auto value = ParseNumber(TrimBlanks(boundaries[i]))) {
-      options.*kBoundaries[i] = *value;
-    }
-  }
+  form.boundary_texts = RangeBoundaries(ranges_grid_);
   options.x_label = ToStdString(x_label_edit_->text());
   options.y_label = ToStdString(y_label_edit_->text());
   for (std::size_t i = 0; i < kPrecisions.size(); ++i) {
     options.*kPrecisions[i].field = precision_spins_[i]->value();
   }
   options.fm_sieves = FmSizes(fm_grid_);
-  return options;
+  return form;
+}
+
+SieveReportOptions SieveOptionsWindow::OptionsFromControls() const {
+  return FormFromControls().Resolved();
 }
 
 bool SieveOptionsWindow::Apply(bool from_ok) {
@@ -287,14 +284,7 @@ bool SieveOptionsWindow::Apply(bool from_ok) {
     return false;
   }
   IniFile settings = std::move(loaded).value();
-  sieve::SaveSieveOptions(settings, section_, OptionsFromControls());
-  // The boundaries are kept as typed ("5.0" stays "5.0"); one that is not a
-  // number loads as its default.
-  const auto boundaries = RangeBoundaries(ranges_grid_);
-  for (std::size_t i = 0; i < boundaries.size(); ++i) {
-    settings.WriteString(section_, Key("range", static_cast<int>(i) + 1),
-                         TrimBlanks(boundaries[i]));
-  }
+  sieve::SaveSieveOptions(settings, section_, FormFromControls());
   if (const Status saved = settings.Save(path); !saved) {
     dialogs_.ShowError(saved.error().message);
     return false;

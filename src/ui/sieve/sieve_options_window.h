@@ -45,6 +45,7 @@ class SieveOptionsWindow : public QDialog {
 
   const std::string& section() const { return section_; }
   // The options as the controls show them now.
+  sieve::SieveOptionsForm FormFromControls() const;
   sieve::SieveReportOptions OptionsFromControls() const;
 
   QCheckBox* check_box(int number) const { return check_boxes_.at(number - 1); }  // 1-9
