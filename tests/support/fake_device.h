@@ -18,6 +18,7 @@ struct DrawnText {
   double y = 0;
   std::string text;
   ReportFont font;
+  int page = 0;          // 0: the first page
   double Right() const;  // x + the text's width
 };
 
@@ -64,7 +65,7 @@ class FakeDevice final : public CanvasDevice {
 
   void DrawText(double x, double baseline_y, std::string_view utf8,
                 const ReportFont& font) override {
-    texts.push_back({x, baseline_y, std::string(utf8), font});
+    texts.push_back({x, baseline_y, std::string(utf8), font, new_pages});
   }
   void DrawLine(ReportPoint from, ReportPoint to, const ReportPen& pen) override {
     lines.push_back({from, to, pen});

@@ -1,10 +1,11 @@
 // The page foot, the signature picture and the certification logo.
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/headings/heading_slots.h"
 #include "core/report/page_frame.h"
-#include "core/report/text_wrap.h"
 
 namespace qx {
 namespace {
@@ -24,27 +25,26 @@ std::string CompanyNameOf(std::string_view company_text) {
   return std::string(company_text.substr(0, company_text.find_first_of("\r\n")));
 }
 
-// A memo of the foot, as far as it fits with its last baseline at or above
-// `lowest_baseline`; when lines are left out the last one printed ends with
-// "...".
-void PrintFittingMemo(ReportCanvas& c, const std::string& text, double left, double right,
-                      double lowest_baseline) {
-  MemoBuffer memo(text, left, right);
-  std::vector<std::string> lines = c.WrapMemo(memo);
-  if (lines.empty()) return;
-  const int room = c.LinesLeftAbove(lowest_baseline);
-  if (static_cast<int>(lines.size()) <= room) {
-    c.PrintMemo(memo, 0, false);
-    return;
-  }
-  if (room <= 0) return;
-  lines.resize(static_cast<std::size_t>(room));
-  lines.back() = FitWithEllipsis(lines.back(), right - left,
-                                 [&c](std::string_view line) { return c.TextWidth(line); });
-  for (const std::string& line : lines) {
-    c.PrintLeft(line, left);
+// The wrapped lines of a memo of the foot.
+std::vector<std::string> MemoLines(ReportCanvas& c, const std::string& text, double left,
+                                   double right) {
+  return c.WrapMemo(MemoBuffer(text, left, right));
+}
+
+void PrintLines(ReportCanvas& c, const std::vector<std::string>& lines, std::size_t first,
+                std::size_t count, double left) {
+  for (std::size_t i = first; i < first + count; ++i) {
+    c.PrintLeft(lines[i], left);
     c.CrLf();
   }
+}
+
+void PrintDisclaimer(ReportRun& run) {
+  ReportCanvas& c = run.canvas();
+  c.SetFont(run.fonts().DisclaimerFont());
+  c.set_y(c.PageHeight() - c.MarginBottom());
+  MemoBuffer memo(run.inputs().disclaimer, c.MarginLeft(), run.values().right_edge);
+  c.PrintMemo(memo, 0, false);
 }
 
 void PrintSignatureLine(ReportRun& run, double baseline) {
@@ -82,7 +82,7 @@ void PrintPageFoot(ReportRun& run) {
   const double bottom = c.PageHeight() - c.MarginBottom();
 
   // Where the disclaimer and the signature line go, and so how far down the
-  // memos may reach.
+  // memos may reach on every page.
   const bool disclaimer = !flags.no_disclaimer;
   const bool signature_line = !flags.no_signature_line;
   c.SetFont(fonts.SystemTextFont());
@@ -104,16 +104,34 @@ void PrintPageFoot(ReportRun& run) {
   } else {
     c.set_y(c.y() - kNoRuleRaise * c.LineHeight());
   }
-  PrintFittingMemo(c, doc.headings().Text(kRemarksSlot), left, right, lowest_memo_baseline);
-  PrintFittingMemo(c, doc.headings().Text(kSampleDescriptionSlot), left, right,
-                   lowest_memo_baseline);
 
-  if (disclaimer) {
-    c.SetFont(fonts.DisclaimerFont());
-    c.set_y(bottom);
-    MemoBuffer memo(run.inputs().disclaimer, left, right);
-    c.PrintMemo(memo, 0, false);
+  // Remarks, then the sample description, wrapped once between the foot's
+  // edges. A record must not lose part of its remarks, so what does not fit
+  // goes on over as many pages as it needs, each with its page head; the
+  // signature line and the signature belong under the last of them.
+  std::vector<std::string> lines = MemoLines(c, doc.headings().Text(kRemarksSlot), left, right);
+  const std::vector<std::string> description =
+      MemoLines(c, doc.headings().Text(kSampleDescriptionSlot), left, right);
+  lines.insert(lines.end(), description.begin(), description.end());
+  std::size_t next = 0;
+  bool fresh_page = false;
+  for (;;) {
+    const std::size_t rest = lines.size() - next;
+    const int room = c.LinesLeftAbove(lowest_memo_baseline);
+    // A page head that leaves no room at all would never let the rest
+    // through; it is printed where it falls rather than lost.
+    if (rest <= static_cast<std::size_t>(std::max(room, 0)) || (fresh_page && room <= 0)) break;
+    PrintLines(c, lines, next, static_cast<std::size_t>(std::max(room, 0)), left);
+    next += static_cast<std::size_t>(std::max(room, 0));
+    if (disclaimer) PrintDisclaimer(run);
+    StartNextPage(run);
+    c.SetFont(fonts.UserTextFont());
+    c.CrLf();
+    fresh_page = true;
   }
+  PrintLines(c, lines, next, lines.size() - next, left);
+
+  if (disclaimer) PrintDisclaimer(run);
   if (signature_line) PrintSignatureLine(run, signature_baseline);
 }
 

@@ -187,4 +187,11 @@ void PrintPageHead(ReportRun& run) {
   c.set_y(std::max(left_column_end, v.head_end));
 }
 
+void StartNextPage(ReportRun& run) {
+  ReportCanvas& c = run.canvas();
+  c.NewPage();
+  run.values().right_edge = c.PageWidth() - c.MarginRight();
+  PrintPageHead(run);
+}
+
 }  // namespace qx

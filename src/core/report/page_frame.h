@@ -23,10 +23,15 @@ void PrintPageHead(ReportRun& run);
 void PrintHeadingPair(ReportRun& run, std::string_view label, std::string_view value, bool visible,
                       bool always = false);
 
+// The next page under its page head, with the run's right edge back at the
+// page's own (a body may have moved it for its first page).
+void StartNextPage(ReportRun& run);
+
 // Remarks and sample description under the foot rule, then the disclaimer and
-// the signature line. The two memos print only the lines that fit above the
-// signature line (above the disclaimer without one); a memo that was cut ends
-// with "...".
+// the signature line. The memos never reach the signature line (the
+// disclaimer without one): lines that do not fit go on to the next page,
+// under its page head, and so on; every page gets the disclaimer, the last
+// one the signature line.
 void PrintPageFoot(ReportRun& run);
 
 // The chosen signature's picture in the signature box; left out when its file
