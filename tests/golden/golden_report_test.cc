@@ -26,6 +26,7 @@
 
 #include "core/base/date.h"
 #include "core/base/locale.h"
+#include "core/headings/heading_slots.h"
 #include "core/report/report_run.h"
 #include "golden/fixed_metrics_recorder.h"
 #include "golden/line_diff.h"
@@ -44,6 +45,7 @@ struct GoldenCase {
   const char* listing;    // file name of the stored listing, without ".txt"
   const char* data_file;  // the test, a file of the example workspace
   PageOrientation orientation = PageOrientation::kPortrait;
+  int remark_lines = 0;  // when not 0, the test's remarks replaced by this many lines
 };
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) {
@@ -52,7 +54,18 @@ void PrintTo(const GoldenCase& golden, std::ostream* out) {
 
 const GoldenCase kGoldenCases[] = {
     {"sieve_report", "24-0117-12.siv"},
+    // Remarks too long for the foot go on to a second page.
+    {"sieve_report_long_remarks", "24-0117-12.siv", PageOrientation::kPortrait, 24},
 };
+
+std::string RemarkLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    text += "Remark " + std::to_string(i) +
+            ": the portion retained on 4.75 mm was washed and dried again.\r\n";
+  }
+  return text;
+}
 
 std::filesystem::path ListingPath(const GoldenCase& golden) {
   return std::filesystem::path(QX_GOLDEN_DIR) / (std::string(golden.listing) + ".txt");
@@ -84,6 +97,9 @@ class GoldenReportTest : public ::testing::TestWithParam<GoldenCase> {
     Session session(workspace_.folder());
     const OpenOutcome opened = session.document().Open(workspace_.File(golden.data_file));
     EXPECT_EQ(opened.result, OpenOutcome::Result::kOpened) << golden.data_file;
+    if (golden.remark_lines > 0) {
+      session.document().headings().SetText(kRemarksSlot, RemarkLines(golden.remark_lines));
+    }
     std::vector<std::string> messages;
     ReportInputs inputs = session.MakeReportInputs();
     inputs.show_message = [&messages](std::string_view text) { messages.emplace_back(text); };
