@@ -2,14 +2,17 @@
 // grids, and of a whole sieve test opened, recomputed and exported to PDF.
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "core/base/grid.h"
+#include "core/files/record.h"
 #include "kinds/sieve/fineness_modulus.h"
 #include "kinds/sieve/percent_passing.h"
+#include "kinds/sieve/sieve_file.h"
 #include "kinds/sieve/sieve_grid.h"
 #include "report/headless_environment.h"
 #include "report/report_generation.h"
@@ -77,6 +80,31 @@ BENCHMARK(BM_CalcgridRows)
     ->Arg(10000)
     ->Arg(32000)
     ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A ".siv" of `rows` row records read and recomputed as Open does; past the
+// row limit it is refused, which must be as quick.
+void BM_ReadSieveFileRows(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  sieve::SieveData data;
+  data.grid = LongPortion(std::min(rows, sieve::kMaxSieveRows));
+  HeadingTexts headings;
+  headings.SetText(kReportNumberSlot, "1");
+  std::string bytes = sieve::WriteSieveFile(headings, data).value().bytes;
+  // The writer stores no more than the limit; a longer file is made by hand.
+  const std::string last_record = bytes.substr(bytes.size() - kRecordSize);
+  for (int row = sieve::kMaxSieveRows; row < rows; ++row)
+    bytes += last_record;
+  for (auto _ : state) {
+    HeadingTexts read_headings;
+    sieve::SieveData read;
+    if (sieve::ReadSieveFile(bytes, read_headings, read)) sieve::calcgrid(read.grid, {}, 3);
+    benchmark::DoNotOptimize(read);
+  }
+}
+BENCHMARK(BM_ReadSieveFileRows)
+    ->Arg(sieve::kMaxSieveRows)
+    ->Arg(32000)
     ->Unit(benchmark::kMillisecond);
 
 // The bundled example workspace's split test, as `quarnix-cli export` does it.

@@ -262,6 +262,22 @@ TEST_F(SieveFileTest, FilesWithMoreRowsThanASieveTestAreRefused) {
   }
 }
 
+// The writer never makes a file that the reader would refuse.
+TEST_F(SieveFileTest, GridsWithMoreRowsThanAFileHoldsAreNotWritten) {
+  SieveData data;
+  data.grid.SetRowCount(kMaxSieveRows + 500 + 1);
+  for (int row = 1; row <= kMaxSieveRows; ++row)
+    data.grid.SetCell(kMassCol, row, "1");
+  const auto at_limit = WriteSieveFile({}, data);  // 500 empty rows at the end
+  ASSERT_TRUE(at_limit.ok());
+  EXPECT_EQ(RowRecords(at_limit.value()), static_cast<std::size_t>(kMaxSieveRows));
+
+  data.grid.SetCell(kMassCol, kMaxSieveRows + 1, "5");
+  const auto over = WriteSieveFile({}, data);
+  ASSERT_FALSE(over.ok());
+  EXPECT_NE(over.error().message.find("at most 1000"), std::string::npos);
+}
+
 TEST_F(SieveFileTest, LayoutTablesHoldTogether) {
   EXPECT_TRUE(CheckRecordLayout(kSieveHeaderLayout).ok());
   EXPECT_TRUE(CheckRecordLayout(kSieveRowLayout).ok());

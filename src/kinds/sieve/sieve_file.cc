@@ -17,13 +17,14 @@ namespace {
 
 constexpr double kZeroLimitMarker = 0.000001;
 
-bool AnyCellFrom(const Grid& grid, int first_row) {
-  for (int row = first_row; row <= grid.LastRow(); ++row) {
+// The last row with any non-empty cell; 0 when there is none.
+int LastRowWithContent(const Grid& grid) {
+  for (int row = grid.LastRow(); row >= 1; --row) {
     for (int col = 0; col < grid.ColCount(); ++col) {
-      if (!grid.Cell(col, row).empty()) return true;
+      if (!grid.Cell(col, row).empty()) return row;
     }
   }
-  return false;
+  return 0;
 }
 
 bool IsZeroLimitMarker(const Record& record, int offset) {
@@ -95,6 +96,8 @@ Result<WrittenFile> WriteSieveFile(const HeadingTexts& headings, const SieveData
   }
 
   const Grid& grid = data.grid;
+  const int last_with_content = LastRowWithContent(grid);
+  int row_records = 0;
   for (int row = 1; row <= grid.LastRow(); ++row) {
     Record record{};
     std::array<double, kSieveGridCols> values{};
@@ -109,7 +112,17 @@ Result<WrittenFile> WriteSieveFile(const HeadingTexts& headings, const SieveData
     WriteRecordFields(kSieveRowLayout, kFirstRowRecord, record, cell_value, notes, row_name);
     const bool has_values =
         values[kSizeCol] != 0 || values[kMassCol] != 0 || values[kPassingCol] != 0;
-    if (has_values || AnyCellFrom(grid, row + 1)) file.Append(record);
+    // Empty rows at the end are not stored; blank rows between portions are.
+    if (has_values || row < last_with_content) {
+      file.Append(record);
+      ++row_records;
+    }
+  }
+  // A file the reader would refuse as damaged must not replace a good one.
+  if (row_records > kMaxSieveRows) {
+    return Error{"The sieve grid has " + std::to_string(row_records) +
+                 " rows to store; a sieve file holds at most " + std::to_string(kMaxSieveRows) +
+                 ". Remove rows and save again; the file was not written."};
   }
   return WrittenFile{file.Bytes(), notes.Take()};
 }

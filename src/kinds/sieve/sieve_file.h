@@ -40,7 +40,8 @@ namespace qx::sieve {
 inline constexpr int kMaxSieveRows = 1000;
 
 // The file's bytes, and warnings for every value that will not come back as
-// typed.
+// typed. A grid of more than kMaxSieveRows rows to store is an Error, and
+// nothing is written.
 Result<WrittenFile> WriteSieveFile(const HeadingTexts& headings, const SieveData& data);
 
 // Fills the headings and the data from a file's bytes. Stored values come
