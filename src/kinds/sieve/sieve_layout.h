@@ -12,6 +12,7 @@
 #include <array>
 
 #include "core/files/record_layout.h"
+#include "core/headings/heading_slots.h"
 #include "kinds/sieve/sieve_grid.h"
 
 namespace qx::sieve {
@@ -26,15 +27,15 @@ inline constexpr int kSieveHeaderRecords = 10;
 inline constexpr int kFirstRowRecord = 11;
 
 inline constexpr std::array kSieveHeaderLayout = {
-    ShortTextField(1, 0, 20, 1, "Project Number"),
-    ByteNumberField(1, 21, /*read_signed=*/true, 9, "Report Number"),
+    ShortTextField(1, 0, 20, kProjectNumberSlot, "Project Number"),
+    ByteNumberField(1, 21, /*read_signed=*/true, kReportNumberSlot, "Report Number"),
     PackedDateField(1, 42, 10, "Report Date"),
     ShortTextField(1, 63, 20, kReportNumberTextField, "Report Number"),
     ShortTextField(2, 0, 255, 17, "Client Name / Address"),
     PackedDateField(3, 4, 11, "Sample Date"),
     PackedDateField(3, 8, 12, "Date Received"),
     PackedDateField(3, 12, 13, "Date Tested"),
-    ShortTextField(4, 0, 20, 1, "Project Number"),
+    ShortTextField(4, 0, 20, kProjectNumberSlot, "Project Number"),
     ShortTextField(4, 21, 20, 2, "Sample Type"),
     ShortTextField(4, 42, 20, 3, "Sampled By"),
     ShortTextField(4, 63, 20, 5, "Tested By"),
