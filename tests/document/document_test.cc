@@ -30,7 +30,10 @@ class FakeSievePage final : public KindPage {
     field = std::string(file.bytes);
     return Status::Ok();
   }
-  Result<WrittenFile> Write(const Document&) const override { return WrittenFile{field, {}}; }
+  Result<WrittenFile> Write(const Document&) const override {
+    if (field == "REFUSE") return Error{"The writer refuses this test."};
+    return WrittenFile{field, {}};
+  }
   void OnSelected(Document&) override { ++selections; }
 
   std::string field = "default";
@@ -186,6 +189,32 @@ TEST_F(DocumentTest, SaveOfAKindWithoutAFormatFailsAndKeepsModified) {
   EXPECT_FALSE(document_.Save().ok());
   EXPECT_TRUE(document_.modified());
   EXPECT_FALSE(fs::exists(folder_ / "t.prc"));
+}
+
+TEST_F(DocumentTest, SaveAsAdoptsTheNameOnlyOnceTheFileIsWritten) {
+  document_.SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
+  const std::string old_name = (folder_ / "old.siv").string();
+  const std::string new_name = (folder_ / "new.siv").string();
+  document_.SetFileName(old_name);
+  const std::string old_title = document_.title();
+  document_.MarkModified();
+
+  // Refused by the writer, and a folder that does not exist.
+  sieve().field = "REFUSE";
+  EXPECT_FALSE(document_.SaveAs(new_name).ok());
+  sieve().field = "content";
+  EXPECT_FALSE(document_.SaveAs((folder_ / "no such folder" / "x.siv").string()).ok());
+  EXPECT_EQ(document_.file_name(), old_name);
+  EXPECT_EQ(document_.title(), old_title);
+  EXPECT_TRUE(document_.modified());
+  EXPECT_FALSE(fs::exists(new_name));
+
+  const auto saved = document_.SaveAs(new_name);
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(document_.file_name(), new_name);
+  EXPECT_NE(document_.title().find("new.siv"), std::string::npos);
+  EXPECT_FALSE(document_.modified());
+  EXPECT_TRUE(fs::exists(new_name));
 }
 
 TEST_F(DocumentTest, ProposedNameIsProjectHyphenReport) {

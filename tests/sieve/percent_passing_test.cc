@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <random>
+
 #include "core/base/locale.h"
+#include "core/base/number_format.h"
 #include "sieve/sieve_test_grid.h"
 
 namespace qx::sieve {
@@ -83,6 +88,99 @@ TEST_F(PercentPassingTest, CumulativePanOnTheLastRowIsTheTotal) {
   Grid grid = MakeGrid({{"10", "0"}, {"5", "250"}, {"", "500"}});
   calcgrid(grid, {.cumulative = true, .calculate = true}, 0);
   EXPECT_EQ(Column(grid, kPassingCol), (Cells{"100", "50", ""}));
+}
+
+}  // namespace
+}  // namespace qx::sieve
+
+namespace qx::sieve {
+namespace {
+
+// The rules for one row at a time, read straight from their wording: the
+// one-pass calcgrid must give the same text in every cell.
+class RowByRowRules {
+ public:
+  explicit RowByRowRules(const Grid& grid) : grid_(grid), last_(grid.LastRow()) {}
+
+  std::optional<double> Passing(int i, bool cumulative) const {
+    std::optional<double> previous = 100.0;
+    bool passed_empty = false;
+    for (int r = i - 1; r >= 1; --r) {
+      const bool empty = grid_.Cell(kPassingCol, r).empty();
+      if (!passed_empty) {
+        passed_empty = empty;
+      } else if (!empty) {
+        previous = CellNumber(grid_, kPassingCol, r);
+        break;
+      }
+    }
+    if (!previous) return std::nullopt;
+    double total = 0;
+    double passed = 0;
+    if (cumulative) {
+      total = Mass(last_);
+      for (int r = i + 1; r <= last_; ++r) {
+        if (!HasMass(grid_, r) || Opens(r)) {
+          total = Mass(r - 1);
+          break;
+        }
+      }
+      passed = total - Mass(i);
+    } else {
+      int start = i;
+      while (start > 1 && HasSize(grid_, start - 1))
+        --start;
+      total = Mass(start);
+      for (int r = start + 1; r <= last_; ++r) {
+        total += Mass(r);
+        if (r == last_ || (!HasSize(grid_, r) && !HasSize(grid_, r - 1))) break;
+      }
+      for (int r = i + 1; r <= last_; ++r) {
+        if (Opens(r)) break;
+        passed += Mass(r);
+        if (r == last_ || IsBlankRow(grid_, r)) break;
+      }
+    }
+    if (total == 0) return std::nullopt;
+    return passed / total * *previous;
+  }
+
+ private:
+  double Mass(int r) const { return CellNumber(grid_, kMassCol, r).value_or(0); }
+  bool Opens(int r) const { return HasSize(grid_, r) && !HasSize(grid_, r - 1); }
+
+  const Grid& grid_;
+  int last_;
+};
+
+TEST_F(PercentPassingTest, OnePassAgreesWithTheRowByRowRules) {
+  // Masses that add up exactly, so that the order of the additions cannot
+  // matter; odd layouts on purpose (pans in the middle, empty and unreadable
+  // masses, blank rows in a row, a grid that ends without a pan).
+  const std::vector<std::string> sizes = {"", "", "", "25", "9.5", "4.75", "2", "0.075", "#4"};
+  const std::vector<std::string> masses = {"", "0", "120", "37.5", "500", "12.25", "x", "1000"};
+  std::mt19937 random(11);
+  for (int round = 0; round < 400; ++round) {
+    const int rows = 1 + static_cast<int>(random() % 25);
+    std::vector<std::vector<std::string>> cells;
+    for (int r = 0; r < rows; ++r)
+      cells.push_back({sizes[random() % sizes.size()], masses[random() % masses.size()]});
+    for (bool cumulative : {false, true}) {
+      Grid fast = MakeGrid(cells);
+      calcgrid(fast, {.cumulative = cumulative, .calculate = true}, 3);
+      Grid slow = MakeGrid(cells);
+      for (int i = 1; i <= slow.LastRow(); ++i) {
+        slow.SetCell(kPassingCol, i, "");
+        if (!HasSize(slow, i)) continue;
+        const auto passing = RowByRowRules(slow).Passing(i, cumulative);
+        if (passing && std::isfinite(*passing)) {
+          slow.SetCell(kPassingCol, i, FormatDecimals(*passing, 3));
+        }
+      }
+      ASSERT_EQ(Column(fast, kPassingCol), Column(slow, kPassingCol))
+          << "round " << round << (cumulative ? " cumulative" : "");
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "core/base/locale.h"
 #include "core/files/record.h"
+#include "core/files/record_layout.h"
+#include "kinds/sieve/sieve_layout.h"
 #include "sieve/sieve_test_grid.h"
 
 namespace qx::sieve {
@@ -149,14 +151,137 @@ TEST_F(SieveFileTest, ValuesThatWillNotComeBackAreNamed) {
   EXPECT_EQ(read_headings.Text(1), "A project number lon");
 }
 
-TEST_F(SieveFileTest, ReportNumbersOutsideOneSignedByteAreRefused) {
-  for (const char* number : {"128", "-129", "7.5", "12a", "1000"}) {
+// The Report Number keeps its byte (the low 8 bits of its leading whole
+// number) and, only where that byte cannot give it back, its full text at
+// record 1 offset 63.
+TEST_F(SieveFileTest, ReportNumbersOfAnyTextSurviveAndKeepTheirByte) {
+  struct Case {
+    const char* typed;
+    std::uint8_t byte;
+    bool text_stored;
+  };
+  const Case cases[] = {
+      {"7", 0x07, false},  {"-5", 0xFB, false},  {"127", 0x7F, false}, {"200", 0xC8, true},
+      {"12A", 0x0C, true}, {"1000", 0xE8, true}, {"-129", 0x7F, true}, {"007", 0x07, true},
+      {"7.5", 0x07, true}, {"A12", 0x00, true},  {"R-3", 0x00, true},
+  };
+  for (const Case& c : cases) {
     HeadingTexts headings;
-    headings.SetText(9, number);
+    headings.SetText(9, c.typed);
     const auto written = WriteSieveFile(headings, SieveData{});
-    ASSERT_FALSE(written.ok()) << number;
-    EXPECT_NE(written.error().message.find("from -128 to 127"), std::string::npos);
+    ASSERT_TRUE(written.ok()) << c.typed;
+    EXPECT_TRUE(written.value().warnings.empty()) << c.typed;
+    const std::string& bytes = written.value().bytes;
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[21]), c.byte) << c.typed;
+    std::string text_field(21, '\0');
+    if (c.text_stored) {
+      text_field[0] = static_cast<char>(std::string(c.typed).size());
+      text_field.replace(1, std::string(c.typed).size(), c.typed);
+    }
+    EXPECT_EQ(bytes.substr(63, 21), text_field) << c.typed;
+
+    HeadingTexts read_headings;
+    SieveData read;
+    ASSERT_TRUE(ReadSieveFile(bytes, read_headings, read).ok());
+    EXPECT_EQ(read_headings.Text(9), c.typed);
   }
+}
+
+TEST_F(SieveFileTest, ReportNumberTextMustAgreeWithItsByte) {
+  HeadingTexts headings;
+  headings.SetText(9, "200");
+  std::string bytes = WriteSieveFile(headings, SieveData{}).value().bytes;
+  const auto read_number = [&]() {
+    HeadingTexts read_headings;
+    SieveData read;
+    EXPECT_TRUE(ReadSieveFile(bytes, read_headings, read).ok());
+    return read_headings.Text(9);
+  };
+  EXPECT_EQ(read_number(), "200");
+  // An older file: zeros where the text would be; the byte read signed.
+  Put(bytes, 1, 63, {0, '2', '0', '0'});
+  EXPECT_EQ(read_number(), "-56");
+  // Left-over bytes whose number does not agree with the byte lose to it.
+  Put(bytes, 1, 63, {3, '2', '0', '1'});
+  EXPECT_EQ(read_number(), "-56");
+  Put(bytes, 1, 63, {3, 'J', 'S', 'M'});  // no number counts as 0
+  EXPECT_EQ(read_number(), "-56");
+  Put(bytes, 1, 21, {0});
+  EXPECT_EQ(read_number(), "JSM");
+}
+
+TEST_F(SieveFileTest, ReportNumberEmptyOrTooLongIsNoted) {
+  HeadingTexts headings;
+  headings.SetText(9, "");
+  const auto empty = WriteSieveFile(headings, SieveData{});
+  ASSERT_TRUE(empty.ok());
+  EXPECT_EQ(empty.value().warnings,
+            (std::vector<std::string>{"Report Number is empty; it is stored as 0."}));
+  EXPECT_EQ(empty.value().bytes[21], 0);
+  EXPECT_EQ(empty.value().bytes[63], 0);
+
+  headings.SetText(9, "300-2024-WEST-BRIDGE-A");  // 22 characters
+  const auto cut = WriteSieveFile(headings, SieveData{});
+  ASSERT_TRUE(cut.ok());
+  EXPECT_EQ(cut.value().warnings,
+            (std::vector<std::string>{
+                "Report Number is longer than 20 characters; only the first 20 are stored."}));
+  HeadingTexts read_headings;
+  SieveData read;
+  ASSERT_TRUE(ReadSieveFile(cut.value().bytes, read_headings, read).ok());
+  EXPECT_EQ(read_headings.Text(9), "300-2024-WEST-BRIDGE");
+}
+
+// A file longer than any sieve test is refused before anything is filled,
+// quickly even at tens of thousands of rows.
+TEST_F(SieveFileTest, FilesWithMoreRowsThanASieveTestAreRefused) {
+  HeadingTexts headings;
+  headings.SetText(1, "P1");
+  const std::string header = WriteSieveFile(headings, SieveData{}).value().bytes;
+  std::string row(kRecordSize, '\0');
+  Put(row, 1, 0, {0x85, 0, 0, 0, 0, 0x48});  // a size of 25
+  const auto with_rows = [&](int rows) {
+    std::string bytes = header;
+    for (int i = 0; i < rows; ++i)
+      bytes += row;
+    return bytes;
+  };
+  for (int rows : {kMaxSieveRows, kMaxSieveRows + 1, 32000}) {
+    HeadingTexts read_headings;
+    SieveData read;
+    const Status status = ReadSieveFile(with_rows(rows), read_headings, read);
+    if (rows <= kMaxSieveRows) {
+      ASSERT_TRUE(status.ok());
+      EXPECT_EQ(read.grid.LastRow(), rows);
+      continue;
+    }
+    ASSERT_FALSE(status.ok()) << rows;
+    EXPECT_NE(status.error().message.find(std::to_string(rows) + " grid rows"), std::string::npos);
+    EXPECT_NE(status.error().message.find("1000"), std::string::npos);
+    EXPECT_EQ(read_headings.Text(1), "");  // nothing filled
+  }
+}
+
+// The writer never makes a file that the reader would refuse.
+TEST_F(SieveFileTest, GridsWithMoreRowsThanAFileHoldsAreNotWritten) {
+  SieveData data;
+  data.grid.SetRowCount(kMaxSieveRows + 500 + 1);
+  for (int row = 1; row <= kMaxSieveRows; ++row)
+    data.grid.SetCell(kMassCol, row, "1");
+  const auto at_limit = WriteSieveFile({}, data);  // 500 empty rows at the end
+  ASSERT_TRUE(at_limit.ok());
+  EXPECT_EQ(RowRecords(at_limit.value()), static_cast<std::size_t>(kMaxSieveRows));
+
+  data.grid.SetCell(kMassCol, kMaxSieveRows + 1, "5");
+  const auto over = WriteSieveFile({}, data);
+  ASSERT_FALSE(over.ok());
+  EXPECT_NE(over.error().message.find("at most 1000"), std::string::npos);
+}
+
+TEST_F(SieveFileTest, LayoutTablesHoldTogether) {
+  EXPECT_TRUE(CheckRecordLayout(kSieveHeaderLayout).ok());
+  EXPECT_TRUE(CheckRecordLayout(kSieveRowLayout).ok());
+  EXPECT_EQ(LastRecordOf(kSieveHeaderLayout), kSieveHeaderRecords);
 }
 
 TEST_F(SieveFileTest, AFileCutInsideTheHeaderRecordsIsAnError) {
@@ -198,11 +323,13 @@ TEST_F(SieveFileTest, TruncatedAndGarbageFilesAreHandled) {
   std::mt19937 random(7);
   for (int round = 0; round < 50; ++round) {
     std::string garbage(static_cast<std::size_t>(random() % 6000), '\0');
-    for (char& c : garbage) c = static_cast<char>(random());
+    for (char& c : garbage)
+      c = static_cast<char>(random());
     HeadingTexts read_headings;
     SieveData read;
     (void)ReadSieveFile(garbage, read_headings, read);
-    for (int slot : {1, 17, 18, 19, 20, 21}) EXPECT_LE(read_headings.Text(slot).size(), 255u * 3);
+    for (int slot : {1, 17, 18, 19, 20, 21})
+      EXPECT_LE(read_headings.Text(slot).size(), 255u * 3);
   }
 }
 

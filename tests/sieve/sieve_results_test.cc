@@ -69,6 +69,28 @@ TEST_F(SieveResultsTest, ComputeLeavesUndefinedBoxesEmpty) {
   EXPECT_EQ(ComputeDiameters(equal).d10, "");
 }
 
+// A cell that does not read where the search needs it leaves that diameter
+// (and Cu, Cc) empty and is named, instead of a later bracket or 0.
+TEST_F(SieveResultsTest, DiametersNameTheCellThatDoesNotRead) {
+  Grid grid = MakeGrid(
+      {{"9.5", "", "100"}, {"#4", "", "70"}, {"4", "", "20"}, {"1", "", "5"}, {"0.5", "", "3"}});
+  const Diameters sizes = ComputeDiameters(grid);
+  EXPECT_EQ(sizes.d60, "");  // 70 .. 20 brackets 60 and 30
+  EXPECT_EQ(sizes.d30, "");
+  EXPECT_EQ(sizes.d10, "2");  // 1 + (4 - 1) * 5 / 15, read below "#4"
+  EXPECT_EQ(sizes.cu, "");
+  EXPECT_EQ(sizes.cc, "");
+  EXPECT_EQ(sizes.problems,
+            (std::vector<std::string>{"Row 2, Sieve Size \"#4\" is not a number."}));
+
+  // A typed % Passing that does not read stops the search where it is met.
+  Grid typed = MakeGrid({{"9.5", "", "100"}, {"4.75", "", "n/a"}, {"2.36", "", "20"}});
+  std::vector<std::string> problems;
+  EXPECT_FALSE(calcdx(typed, 10, &problems));
+  EXPECT_EQ(problems, (std::vector<std::string>{"Row 2, % Passing \"n/a\" is not a number."}));
+  EXPECT_TRUE(ComputeDiameters(MakeGrid({{"2.0", "", "25"}, {"0.075", "", "5"}})).problems.empty());
+}
+
 TEST_F(SieveResultsTest, CheckDataAddsTheSiltRowOnce) {
   Grid grid = MakeGrid({{"25", "0"}, {"19", "120"}, {"12.5", "300"}, {"4.75", "500"}, {"", "70"}});
   int recomputed = 0;

@@ -143,11 +143,17 @@ OpenOutcome Document::Open(const std::filesystem::path& path) {
 
 Result<SaveOutcome> Document::Save() {
   assert(!file_name_.empty() && "Save needs a file name; the window asks for one first");
+  return SaveAs(file_name_);
+}
+
+Result<SaveOutcome> Document::SaveAs(std::string file_name) {
+  assert(!file_name.empty() && "Save needs a file name; the window asks for one first");
   if (!kind_) return SaveOutcome{};
   auto written = page(*kind_).Write(*this);
   if (!written) return written.error();
-  const Status saved = SaveFileSafely(file_name_, written.value().bytes);
+  const Status saved = SaveFileSafely(file_name, written.value().bytes);
   if (!saved) return saved.error();
+  if (file_name != file_name_) SetFileName(std::move(file_name));
   modified_ = false;
   file_name_is_preset_ = false;
   return SaveOutcome{true, std::move(written.value().warnings)};

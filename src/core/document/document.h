@@ -111,6 +111,11 @@ class Document {
 
   // Writes the current kind's file to the document's file name.
   Result<SaveOutcome> Save();
+  // Writes the current kind's file to `file_name`, which becomes the
+  // document's file name (and title) only once the file is written: a save
+  // the writer refuses, or that cannot be written, leaves the file name, the
+  // title and the unsaved-changes mark as they were.
+  Result<SaveOutcome> SaveAs(std::string file_name);
   // The name the save dialog proposes: Project Number, "-", Report Number,
   // with the characters a file name cannot hold replaced.
   std::string ProposedSaveName() const;

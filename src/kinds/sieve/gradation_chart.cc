@@ -27,16 +27,32 @@ std::string DecadeLabel(int d) {
   return "0." + std::string(static_cast<std::size_t>(-d - 1), '0') + "1";
 }
 
+std::string DataError(int row, const std::string& text) {
+  return "Data Error on row " + std::to_string(row) + ": " + text;
+}
+
 }  // namespace
 
-std::vector<CurvePoint> CurveFromGrid(const Grid& grid) {
+std::vector<CurvePoint> CurveFromGrid(const Grid& grid, std::vector<std::string>* data_errors) {
   std::vector<CurvePoint> points;
   for (int row = 1; row <= grid.LastRow(); ++row) {
     const auto size = CellNumber(grid, kSizeCol, row);
     const auto percent = CellNumber(grid, kPassingCol, row);
-    if (!size || !percent) continue;
+    if (!size || !percent) {
+      if (!data_errors) continue;
+      const std::pair<int, const char*> cells[] = {{kSizeCol, "Sieve Size"},
+                                                   {kPassingCol, "% Passing"}};
+      for (const auto& [col, name] : cells) {
+        const std::string& cell = grid.Cell(col, row);
+        if (!cell.empty() && !CellNumber(grid, col, row)) {
+          data_errors->push_back(DataError(
+              row, std::string(name) + " \"" + cell + "\" is not a number; the row is not drawn."));
+        }
+      }
+      continue;
+    }
     points.push_back({*size, *percent, CellNumber(grid, kLowCol, row).value_or(0),
-                      CellNumber(grid, kHighCol, row).value_or(0)});
+                      CellNumber(grid, kHighCol, row).value_or(0), row});
   }
   return points;
 }
@@ -70,13 +86,21 @@ AxisRange ComputeAxisRange(const std::vector<CurvePoint>& points, double base, b
 }
 
 GradationChart::GradationChart(ReportRun& run, const SieveReportOptions& options,
-                               std::vector<CurvePoint> points)
+                               std::vector<CurvePoint> points, int user_lines_below)
     : run_(run),
       canvas_(run.canvas()),
       options_(options),
       base_(options.natural_logs ? std::numbers::e : 10.0) {
-  for (const CurvePoint& point : points) {
-    if (point.size > 0 && std::isfinite(point.size)) points_.push_back(point);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const CurvePoint& point = points[i];
+    if (point.size > 0 && std::isfinite(point.size)) {
+      points_.push_back(point);
+      continue;
+    }
+    const int row = point.row > 0 ? point.row : static_cast<int>(i) + 1;
+    data_errors_.push_back(DataError(row, "a Sieve Size of " + FormatGeneral(point.size) +
+                                              " has no place on the logarithmic axis; the "
+                                              "point is not drawn."));
   }
   canvas_.SetFont(run.fonts().SystemTextFont());
   label_line_ = canvas_.LineHeight() * (canvas_.Landscape() ? 0.8 : 1.0);
@@ -97,7 +121,7 @@ GradationChart::GradationChart(ReportRun& run, const SieveReportOptions& options
     top_ = head + (options.show_distribution ? 4 : 3) * label_line_;
   }
   top_ = std::max(top_, 0.35 * canvas_.PageHeight());
-  y1_ = values.foot_top - 4 * user_line_;
+  y1_ = values.foot_top - user_lines_below * user_line_;
 
   axis_ = ComputeAxisRange(points_, base_, run.inputs().imperial);
   decade_width_ = (x1_ - x0_) / (axis_.hi - axis_.lo);

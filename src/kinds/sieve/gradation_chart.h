@@ -4,6 +4,7 @@
 // and option set.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/base/grid.h"
@@ -18,11 +19,15 @@ struct CurvePoint {
   double percent = 0;  // % passing
   double low = 0;      // "Specified Low" and "Specified High"; 0 when none
   double high = 0;
+  int row = 0;  // the grid row it came from, for messages; 0 when none
 };
 
 // One point per grid row whose Sieve Size and % Passing are both numbers, in
-// grid order; limits that are empty or not numbers count as 0.
-std::vector<CurvePoint> CurveFromGrid(const Grid& grid);
+// grid order; limits that are empty or not numbers count as 0. A row left
+// out because its Sieve Size or % Passing is filled but not a number is
+// named in `data_errors` (when given): "Data Error on row N: ...".
+std::vector<CurvePoint> CurveFromGrid(const Grid& grid,
+                                      std::vector<std::string>* data_errors = nullptr);
 
 // (size, limit) points of the rows whose Sieve Size and limit (column
 // kLowCol or kHighCol) are both numbers.
@@ -44,11 +49,19 @@ struct AxisRange {
 // least one decade.
 AxisRange ComputeAxisRange(const std::vector<CurvePoint>& points, double base, bool imperial);
 
+// The chart never shows a message itself: the points it leaves out are
+// listed in data_errors(), and the report body hands them on (the Sieve
+// report through ReportRun::ShowMessage, which the window shows and a
+// headless run writes to standard error).
 class GradationChart {
  public:
   // Lays the chart out on the run's page: X1 from the table options, T from
-  // the page head and the ranges, Y1 above the foot.
-  GradationChart(ReportRun& run, const SieveReportOptions& options, std::vector<CurvePoint> points);
+  // the page head and the ranges, and the bottom Y1 `user_lines_below` lines
+  // of User Text above the foot (the caller's own lines go there: four on
+  // the Sieve report, three on the Hydrometer report). Points of size 0 or
+  // less have no place on the log axis: they are left out and listed.
+  GradationChart(ReportRun& run, const SieveReportOptions& options, std::vector<CurvePoint> points,
+                 int user_lines_below);
 
   // Axes, grid, labels, ranges and the table of values.
   void Draw();
@@ -63,6 +76,8 @@ class GradationChart {
   double top() const { return top_; }
   double bottom() const { return y1_; }
   AxisRange axis() const { return axis_; }
+  // "Data Error on row N: ..." for every point left out of the chart.
+  const std::vector<std::string>& data_errors() const { return data_errors_; }
 
  private:
   void DrawHorizontalGrid();
@@ -77,6 +92,7 @@ class GradationChart {
   ReportCanvas& canvas_;
   const SieveReportOptions options_;  // a copy: callers may pass a temporary
   std::vector<CurvePoint> points_;
+  std::vector<std::string> data_errors_;
   double base_;
   double label_line_;  // LS: System Text line height, 0.8 of it in landscape
   double user_line_;   // LU

@@ -1,6 +1,7 @@
 // The gravel, sand, silt and clay ranges of the gradation chart: their shares
 // of the sample, and the boundary marks and band names above the chart.
 #include <algorithm>
+#include <cmath>
 
 #include "core/base/number_format.h"
 #include "kinds/sieve/gradation_chart.h"
@@ -15,8 +16,29 @@ constexpr double kFinestSize = 0.0000000001;  // right end of the clay band
 
 RangeShares ComputeRanges(const std::vector<CurvePoint>& points,
                           const SieveReportOptions& options) {
+  // Where the curve crosses a boundary between two sieves, the passing at the
+  // boundary is read off the curve as the chart draws it (straight between
+  // points on the log axis) and taken as a point of its own, so the ranges
+  // agree with the chart. A sieve on the boundary, or a boundary outside the
+  // curve's sizes, leaves the points as they are.
+  const double boundaries[] = {options.gravel_sand, options.sand_silt, options.silt_clay};
+  std::vector<CurvePoint> curve;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) {
+      const CurvePoint& a = points[i - 1];
+      const CurvePoint& b = points[i];
+      for (double boundary : boundaries) {
+        if (!(b.size > 0) || !(a.size > boundary && boundary > b.size)) continue;
+        const double t =
+            (std::log10(boundary) - std::log10(a.size)) / (std::log10(b.size) - std::log10(a.size));
+        curve.push_back({boundary, a.percent + (b.percent - a.percent) * t, 0, 0});
+      }
+    }
+    curve.push_back(points[i]);
+  }
+
   RangeShares r;
-  for (const CurvePoint& point : points) {
+  for (const CurvePoint& point : curve) {
     const double s = point.size;
     const double p = point.percent;
     if (s >= options.gravel_sand) {

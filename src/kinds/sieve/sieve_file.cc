@@ -4,84 +4,27 @@
 #include <cstring>
 
 #include "core/base/number_format.h"
-#include "core/base/text_util.h"
-#include "core/files/packed_date.h"
 #include "core/files/real48.h"
 #include "core/files/real48_text.h"
 #include "core/files/record_file.h"
+#include "core/files/record_layout.h"
+#include "core/files/report_number_field.h"
+#include "core/files/save_notes.h"
+#include "kinds/sieve/sieve_layout.h"
 
 namespace qx::sieve {
 namespace {
 
 constexpr double kZeroLimitMarker = 0.000001;
-constexpr int kHeaderRecords = 10;
-constexpr std::array<const char*, kSieveGridCols> kColumnNames = {
-    "Sieve Size", "Mass Retained", "% Passing", "Specified Low", "Specified High"};
 
-// Collects the values that will not come back as typed.
-class SaveNotes {
- public:
-  void Text(Record& record, int offset, int max_chars, std::string_view text,
-            std::string_view field) {
-    if (WriteShortText(record, offset, max_chars, text)) {
-      warnings_.push_back(std::string(field) + " is longer than " + std::to_string(max_chars) +
-                          " characters; only the first " + std::to_string(max_chars) +
-                          " are stored.");
-    }
-  }
-  void Date(Record& record, int offset, std::string_view text, std::string_view field) {
-    const PackedDate packed = PackDateChecked(text);
-    WritePackedDate(record, offset, packed.value);
-    if (packed.rejected) {
-      warnings_.push_back(std::string(field) + " \"" + std::string(text) +
-                          "\" is not a date that can be stored; no date is stored.");
-    }
-  }
-  // A number field: a text that is not a number is stored as 0.
-  double Number(std::string_view text, std::string_view field, std::string_view comes_back) {
-    const auto value = ParseNumber(text);
-    if (value) return *value;
-    if (!TrimBlanks(text).empty()) {
-      warnings_.push_back(std::string(field) + " \"" + std::string(text) +
-                          "\" is not a number; it is stored as 0 and comes back " +
-                          std::string(comes_back) + ".");
-    }
-    return 0;
-  }
-  void Real(Record& record, int offset, double value, std::string_view field) {
-    if (!WriteReal48(record, offset, value)) {
-      warnings_.push_back(std::string(field) + " is too large to be stored; it is stored as 0.");
-      (void)WriteReal48(record, offset, 0);
-    }
-  }
-  std::vector<std::string> Take() { return std::move(warnings_); }
-
- private:
-  std::vector<std::string> warnings_;
-};
-
-// The Report Number is one signed byte of the file.
-Result<std::int8_t> ReportNumberByte(std::string_view text, std::vector<std::string>& warnings) {
-  if (TrimBlanks(text).empty()) {
-    warnings.push_back("Report Number is empty; it is stored as 0.");
-    return std::int8_t{0};
-  }
-  const auto number = ParseInteger(text);
-  if (!number || *number < -128 || *number > 127) {
-    return Error{"Report Number \"" + std::string(text) +
-                 "\" cannot be stored in a sieve file, which holds whole numbers from -128 to "
-                 "127 only. Change the Report Number and save again; the file was not written."};
-  }
-  return static_cast<std::int8_t>(*number);
-}
-
-bool AnyCellFrom(const Grid& grid, int first_row) {
-  for (int row = first_row; row <= grid.LastRow(); ++row) {
+// The last row with any non-empty cell; 0 when there is none.
+int LastRowWithContent(const Grid& grid) {
+  for (int row = grid.LastRow(); row >= 1; --row) {
     for (int col = 0; col < grid.ColCount(); ++col) {
-      if (!grid.Cell(col, row).empty()) return true;
+      if (!grid.Cell(col, row).empty()) return row;
     }
   }
-  return false;
+  return 0;
 }
 
 bool IsZeroLimitMarker(const Record& record, int offset) {
@@ -89,132 +32,148 @@ bool IsZeroLimitMarker(const Record& record, int offset) {
   return std::memcmp(record.data() + offset, marker.value().data(), marker.value().size()) == 0;
 }
 
+bool IsLimitCol(int col) {
+  return col == kLowCol || col == kHighCol;
+}
+
 // Dirty Dry and Clean Dry: a stored 0 (an empty box) shows as "0.00".
 std::string MassBoxText(double stored) {
   return stored == 0 ? FormatDecimals(0, 2) : ShortestReal48Text(stored);
 }
 
+// The values of the fixed records, as the writer stores them.
+class HeaderSource {
+ public:
+  HeaderSource(const HeadingTexts& headings, const SieveData& data, SaveNotes& notes)
+      : headings_(headings), data_(data), notes_(notes) {
+    const RecordField& text_field = TextFieldOf(kReportNumberTextField);
+    report_number_ = StoreReportNumber(headings.Text(kReportNumberSlot), text_field.Chars());
+    if (report_number_.empty) notes.Add("Report Number is empty; it is stored as 0.");
+  }
+
+  FieldValue operator()(const RecordField& field) const {
+    switch (field.id) {
+      case kReportNumberSlot:
+        return report_number_.byte;
+      case kReportNumberTextField:
+        return report_number_.text;
+      case kDirtyDryField:
+        return notes_.Number(data_.dirty_dry, "Dirty Dry", "as 0.00");
+      case kCleanDryField:
+        return notes_.Number(data_.clean_dry, "Clean Dry", "as 0.00");
+      case kFmField:
+        // "N/A" is what Calculate shows when the FM cannot be computed.
+        return data_.fm == "N/A" ? 0.0 : notes_.Number(data_.fm, "FM", "as 0.000");
+      default:
+        return headings_.Text(field.id);
+    }
+  }
+
+ private:
+  static const RecordField& TextFieldOf(int id) {
+    for (const RecordField& field : kSieveHeaderLayout) {
+      if (field.id == id) return field;
+    }
+    return kSieveHeaderLayout.front();
+  }
+
+  const HeadingTexts& headings_;
+  const SieveData& data_;
+  SaveNotes& notes_;
+  StoredReportNumber report_number_;
+};
+
 }  // namespace
 
 Result<WrittenFile> WriteSieveFile(const HeadingTexts& headings, const SieveData& data) {
   SaveNotes notes;
-  std::vector<std::string> first_notes;
-  const auto report_number = ReportNumberByte(headings.Text(kReportNumberSlot), first_notes);
-  if (!report_number) return report_number.error();
-
+  const HeaderSource header(headings, data, notes);
   RecordFileWriter file;
-  Record record{};
-  notes.Text(record, 0, 20, headings.Text(1), "Project Number");
-  WriteByteNumber(record, 21, static_cast<std::uint8_t>(report_number.value()));
-  notes.Date(record, 42, headings.Text(10), "Report Date");
-  file.Append(record);
-
-  record = {};
-  notes.Text(record, 0, 255, headings.Text(17), "Client Name / Address");
-  file.Append(record);
-
-  record = {};
-  notes.Date(record, 4, headings.Text(11), "Sample Date");
-  notes.Date(record, 8, headings.Text(12), "Date Received");
-  notes.Date(record, 12, headings.Text(13), "Date Tested");
-  file.Append(record);
-
-  record = {};
-  notes.Text(record, 0, 20, headings.Text(1), "Project Number");
-  notes.Text(record, 21, 20, headings.Text(2), "Sample Type");
-  notes.Text(record, 42, 20, headings.Text(3), "Sampled By");
-  notes.Text(record, 63, 20, headings.Text(5), "Tested By");
-  file.Append(record);
-
-  const std::pair<int, const char*> memo_records[] = {{4, "Source"},
-                                                      {20, "Remarks"},
-                                                      {19, "Sample Description"},
-                                                      {21, "Copies To"},
-                                                      {18, "Project Description"}};
-  for (const auto& [slot, name] : memo_records) {
-    record = {};
-    notes.Text(record, 0, 255, headings.Text(slot), name);
+  for (int number = 1; number <= kSieveHeaderRecords; ++number) {
+    Record record{};
+    WriteRecordFields(kSieveHeaderLayout, number, record, header, notes);
     file.Append(record);
   }
 
-  record = {};
-  notes.Real(record, 2, notes.Number(data.dirty_dry, "Dirty Dry", "as 0.00"), "Dirty Dry");
-  notes.Real(record, 8, notes.Number(data.clean_dry, "Clean Dry", "as 0.00"), "Clean Dry");
-  const double fm = data.fm == "N/A" ? 0 : notes.Number(data.fm, "FM", "as 0.000");
-  notes.Real(record, 14, fm, "FM");
-  file.Append(record);
-
   const Grid& grid = data.grid;
+  const int last_with_content = LastRowWithContent(grid);
+  int row_records = 0;
   for (int row = 1; row <= grid.LastRow(); ++row) {
-    record = {};
+    Record record{};
     std::array<double, kSieveGridCols> values{};
-    for (int col = 0; col < kSieveGridCols; ++col) {
-      const std::string field = "Row " + std::to_string(row) + ", " + kColumnNames[col] + ":";
-      values[col] = notes.Number(grid.Cell(col, row), field, "empty");
-      const bool zero_limit = (col == kLowCol || col == kHighCol) && values[col] == 0 &&
-                              ParseNumber(grid.Cell(col, row)).has_value();
-      notes.Real(record, col * 6, zero_limit ? kZeroLimitMarker : values[col], field);
-    }
+    const std::string row_name = "Row " + std::to_string(row) + ", ";
+    const auto cell_value = [&](const RecordField& field) -> FieldValue {
+      const int col = field.id;
+      const std::string& cell = grid.Cell(col, row);
+      values[col] = notes.Number(cell, row_name + std::string(field.name) + ":", "empty");
+      const bool zero_limit = IsLimitCol(col) && values[col] == 0 && ParseNumber(cell).has_value();
+      return zero_limit ? kZeroLimitMarker : values[col];
+    };
+    WriteRecordFields(kSieveRowLayout, kFirstRowRecord, record, cell_value, notes, row_name);
     const bool has_values =
         values[kSizeCol] != 0 || values[kMassCol] != 0 || values[kPassingCol] != 0;
-    if (has_values || AnyCellFrom(grid, row + 1)) file.Append(record);
+    // Empty rows at the end are not stored; blank rows between portions are.
+    if (has_values || row < last_with_content) {
+      file.Append(record);
+      ++row_records;
+    }
   }
-
-  std::vector<std::string> warnings = std::move(first_notes);
-  for (std::string& warning : notes.Take())
-    warnings.push_back(std::move(warning));
-  return WrittenFile{file.Bytes(), std::move(warnings)};
+  // A file the reader would refuse as damaged must not replace a good one.
+  if (row_records > kMaxSieveRows) {
+    return Error{"The sieve grid has " + std::to_string(row_records) +
+                 " rows to store; a sieve file holds at most " + std::to_string(kMaxSieveRows) +
+                 ". Remove rows and save again; the file was not written."};
+  }
+  return WrittenFile{file.Bytes(), notes.Take()};
 }
 
 Status ReadSieveFile(std::string_view bytes, HeadingTexts& headings, SieveData& data) {
   RecordFileReader file{std::string(bytes)};
+  const std::size_t whole = file.WholeRecordCount();
+  if (whole > static_cast<std::size_t>(kSieveHeaderRecords + kMaxSieveRows)) {
+    return Error{"The sieve file holds " + std::to_string(whole - kSieveHeaderRecords) +
+                 " grid rows, more than the " + std::to_string(kMaxSieveRows) +
+                 " a sieve test can have; it may be damaged and was not opened."};
+  }
+
+  int report_number_byte = 0;
+  std::string report_number_text;
+  const auto store = [&](const RecordField& field, FieldValue value) {
+    switch (field.id) {
+      // The byte and the text share record 1; whichever comes second settles
+      // the Report Number.
+      case kReportNumberSlot:
+        report_number_byte = std::get<int>(value);
+        headings.SetText(kReportNumberSlot,
+                         ReadReportNumber(report_number_byte, report_number_text));
+        break;
+      case kReportNumberTextField:
+        report_number_text = std::get<std::string>(value);
+        headings.SetText(kReportNumberSlot,
+                         ReadReportNumber(report_number_byte, report_number_text));
+        break;
+      case kDirtyDryField:
+        data.dirty_dry = MassBoxText(std::get<double>(value));
+        break;
+      case kCleanDryField:
+        data.clean_dry = MassBoxText(std::get<double>(value));
+        break;
+      case kFmField:
+        data.fm = FormatDecimals(std::get<double>(value), 3);
+        break;
+      default:
+        headings.SetText(field.id, std::get<std::string>(std::move(value)));
+        break;
+    }
+  };
+
   Record record{};
-  for (int number = 1; number <= kHeaderRecords; ++number) {
+  for (int number = 1; number <= kSieveHeaderRecords; ++number) {
     if (file.Next(record) != RecordRead::kRecord) {
       return Error{"The sieve file ends inside record " + std::to_string(number) + " of its " +
-                   std::to_string(kHeaderRecords) + " header records; it may be damaged."};
+                   std::to_string(kSieveHeaderRecords) + " header records; it may be damaged."};
     }
-    switch (number) {
-      case 1:
-        headings.SetText(1, ReadShortText(record, 0, 20));
-        headings.SetText(9, std::to_string(ReadSignedByteNumber(record, 21)));
-        headings.SetText(10, UnpackDate(ReadPackedDate(record, 42)));
-        break;
-      case 2:
-        headings.SetText(17, ReadShortText(record, 0, 255));
-        break;
-      case 3:
-        headings.SetText(11, UnpackDate(ReadPackedDate(record, 4)));
-        headings.SetText(12, UnpackDate(ReadPackedDate(record, 8)));
-        headings.SetText(13, UnpackDate(ReadPackedDate(record, 12)));
-        break;
-      case 4:
-        headings.SetText(1, ReadShortText(record, 0, 20));
-        headings.SetText(2, ReadShortText(record, 21, 20));
-        headings.SetText(3, ReadShortText(record, 42, 20));
-        headings.SetText(5, ReadShortText(record, 63, 20));
-        break;
-      case 5:
-        headings.SetText(4, ReadShortText(record, 0, 255));
-        break;
-      case 6:
-        headings.SetText(20, ReadShortText(record, 0, 255));
-        break;
-      case 7:
-        headings.SetText(19, ReadShortText(record, 0, 255));
-        break;
-      case 8:
-        headings.SetText(21, ReadShortText(record, 0, 255));
-        break;
-      case 9:
-        headings.SetText(18, ReadShortText(record, 0, 255));
-        break;
-      case 10:
-        data.dirty_dry = MassBoxText(ReadReal48(record, 2));
-        data.clean_dry = MassBoxText(ReadReal48(record, 8));
-        data.fm = FormatDecimals(ReadReal48(record, 14), 3);
-        break;
-    }
+    ReadRecordFields(kSieveHeaderLayout, number, record, store);
   }
 
   Grid& grid = data.grid;
@@ -222,16 +181,16 @@ Status ReadSieveFile(std::string_view bytes, HeadingTexts& headings, SieveData& 
   // A partial record at the end of the file holds no complete row.
   while (file.Next(record) == RecordRead::kRecord) {
     const int row = grid.LastRow();
-    for (int col = 0; col < kSieveGridCols; ++col) {
-      const int offset = col * 6;
-      const bool limit = col == kLowCol || col == kHighCol;
-      const double value = ReadReal48(record, offset);
-      if (limit && IsZeroLimitMarker(record, offset)) {
-        grid.SetCell(col, row, "0");
-      } else if (value != 0) {
-        grid.SetCell(col, row, ShortestReal48Text(value));
-      }
-    }
+    ReadRecordFields(kSieveRowLayout, kFirstRowRecord, record,
+                     [&](const RecordField& field, FieldValue value) {
+                       const int col = field.id;
+                       const double number = std::get<double>(value);
+                       if (IsLimitCol(col) && IsZeroLimitMarker(record, field.offset)) {
+                         grid.SetCell(col, row, "0");
+                       } else if (number != 0) {
+                         grid.SetCell(col, row, ShortestReal48Text(number));
+                       }
+                     });
     grid.InsertRow(grid.RowCount());
   }
   if (grid.RowCount() > 2) grid.DeleteRow(grid.LastRow());

@@ -60,7 +60,13 @@ std::vector<NamedField> SievePage::Fields() const {
 }
 
 Status SievePage::Read(const OpenedFile& file, Document& document) {
-  return ReadSieveFile(file.bytes, document.headings(), data_);
+  const Status read = ReadSieveFile(file.bytes, document.headings(), data_);
+  // The file keeps an FM of "N/A" as 0, and a box nobody calculated as 0
+  // too; the FM box shows what the loaded grid gives.
+  ReloadOptions();
+  Recompute();
+  data_.fm = fm_text_;
+  return read;
 }
 
 Result<WrittenFile> SievePage::Write(const Document& document) const {

@@ -1,17 +1,20 @@
 #include "kinds/sieve/sieve_report.h"
 
 #include "core/report/page_frame.h"
+#include "kinds/sieve/fineness_modulus.h"
 #include "kinds/sieve/gradation_chart.h"
 #include "kinds/sieve/sieve_grid.h"
 
 namespace qx::sieve {
 
-void PrintSieveReportBody(ReportRun& run, const SieveData& data,
-                          const SieveReportOptions& options) {
+std::vector<std::string> PrintSieveReportBody(ReportRun& run, const SieveData& data,
+                                              const SieveReportOptions& options) {
   PrintCertificationLogo(run, kSieveCertificationCaption, kSieveCertificationPicture);
 
-  const std::vector<CurvePoint> curve = CurveFromGrid(data.grid);
-  GradationChart chart(run, options, curve);
+  std::vector<std::string> data_errors;
+  const std::vector<CurvePoint> curve = CurveFromGrid(data.grid, &data_errors);
+  GradationChart chart(run, options, curve, kSieveLinesBelowChart);
+  data_errors.insert(data_errors.end(), chart.data_errors().begin(), chart.data_errors().end());
   chart.Draw();
   chart.DrawCurve(curve, kBlack, true);
   const ReportColor limit_color = options.red_limit_lines ? kRed : kBlack;
@@ -19,11 +22,21 @@ void PrintSieveReportBody(ReportRun& run, const SieveData& data,
   chart.DrawCurve(LimitCurve(data.grid, kHighCol), limit_color, false);
 
   if (options.print_fm) {
+    // The FM box holds what Calculate last gave, or nothing; the report
+    // states the test's FM as the grid gives it now.
     ReportCanvas& canvas = run.canvas();
     canvas.SetFont(run.fonts().SystemTextFont());
     canvas.set_y(run.values().foot_top - 0.05);
-    canvas.PrintRight("FM = " + data.fm, chart.right());
+    canvas.PrintRight("FM = " + calcfm(data.grid, options.fm_sieves), chart.right());
   }
+
+  if (!data_errors.empty()) {
+    std::string message;
+    for (const std::string& error : data_errors)
+      message += (message.empty() ? "" : "\n") + error;
+    run.ShowMessage(message);
+  }
+  return data_errors;
 }
 
 }  // namespace qx::sieve
