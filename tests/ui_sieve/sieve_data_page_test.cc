@@ -19,8 +19,8 @@
 
 #include "sieve_workspace.h"
 #include "support/fake_dialogs.h"
-#include "ui/grid_table_model.h"
-#include "ui/sieve/sieve_grid_view.h"
+#include "ui/grid/grid_table_model.h"
+#include "ui/grid/grid_view.h"
 #include "ui/sieve/sieve_options_window.h"
 
 namespace qx::testing {
@@ -257,7 +257,7 @@ TEST_F(SieveDataPageTest, ColumnsFitTheGridOnlyWhileItIsNarrow) {
   // round(width / columns) - 3, halves to the even neighbour.
   for (const Case& c :
        {Case{500, 5, 97}, Case{583, 5, 114}, Case{590, 4, 145}, Case{586, 4, 143}}) {
-    EXPECT_EQ(ui::SieveGridView::FittedColumnWidth(c.width, c.columns), c.expected) << c.width;
+    EXPECT_EQ(ui::GridView::FittedColumnWidth(c.width, c.columns, 3), c.expected) << c.width;
   }
   QHeaderView* header = view()->horizontalHeader();
   const auto set_width = [this](int width) {
