@@ -242,6 +242,7 @@ TEST_F(SieveDataPageTest, ACellThatIsNotANumberIsMarkedAsItIsTyped) {
   // Counted as empty: 580 of 700 pass the 19 mm sieve.
   EXPECT_EQ(CellText(view(), 1, 2), "82.86");
   QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
             ui::GridTableModel::NotANumberColor());
   EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), tip);
@@ -255,6 +256,7 @@ TEST_F(SieveDataPageTest, ACellThatIsNotANumberIsMarkedAsItIsTyped) {
   EXPECT_NE(editor->palette().color(QPalette::Base), ui::GridTableModel::NotANumberColor());
   EXPECT_TRUE(editor->toolTip().isEmpty());
   QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(cell.data(Qt::BackgroundRole).isValid());
 }
 
