@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/base/date.h"
 #include "core/headings/heading_labels.h"
 #include "ui/headings_layout.h"
 #include "ui/qt_text.h"
@@ -89,9 +90,12 @@ HeadingsPage::HeadingsPage(Document& document, QWidget* parent)
     }
   }
   labels_[8]->hide();
-  for (int slot = 10; slot <= 13; ++slot) {
+  for (int slot = kFirstDateSlot; slot <= kLastDateSlot; ++slot) {
     field(slot)->setToolTip(ToQString(kDateHint));
     field(slot)->setToolTipDuration(30000);
+    // Leaving the field (or Enter) shows at once how the date was read.
+    connect(field(slot), &QLineEdit::editingFinished, this,
+            [this, slot] { NormalizeDateField(slot); });
   }
   cylinders_field_->setFixedWidth(kColumn3.width);
   weather_field_->setFixedWidth(kColumn5.width);
@@ -159,6 +163,15 @@ void HeadingsPage::FieldEdited(int slot, const QString& text) {
   document_.headings().SetText(slot, IsMemoSlot(slot) ? MemoFromQString(text) : ToStdString(text));
   document_.MarkModified();
   emit edited();
+}
+
+void HeadingsPage::NormalizeDateField(int slot) {
+  QLineEdit* edit = field(slot);
+  std::string text = ToStdString(edit->text());
+  // Text that is not a date stays as typed: heading date fields take any text.
+  if (!NormalizeDate(text)) return;
+  const QString normalized = ToQString(text);
+  if (normalized != edit->text()) edit->setText(normalized);
 }
 
 void HeadingsPage::RefreshFromDocument() {

@@ -1,7 +1,9 @@
 // The Headings page: labels and fields of the heading slots, stacked in five
 // columns, with "<" and ">" buttons for the page's font size. Each field
 // shows and edits the document's own heading text; an edit writes through at
-// once and marks the document modified.
+// once and marks the document modified. A date field left with a text that
+// reads as a date shows it in the date display format ("05-Dec-26"), the
+// form the date is kept in, so what is printed is what is stored.
 #pragma once
 
 #include <QWidget>
@@ -26,6 +28,10 @@ class HeadingsPage : public QWidget {
   static constexpr int kFieldHeight = 22;
   static constexpr int kMemoHeight = 92;
   static constexpr int kCopiesToMemoHeight = 21;
+  // The date fields, with the date hint: a date typed there is rewritten in
+  // the display format when the field is left, as the data files store it.
+  static constexpr int kFirstDateSlot = 10;
+  static constexpr int kLastDateSlot = 13;
 
   explicit HeadingsPage(Document& document, QWidget* parent = nullptr);
 
@@ -65,6 +71,8 @@ class HeadingsPage : public QWidget {
   QPlainTextEdit* MakeMemo(int slot, int height);
   int FieldHeight() const;
   void FieldEdited(int slot, const QString& text);
+  // A date field's text in the date display format when it reads as a date.
+  void NormalizeDateField(int slot);
 
   Document& document_;
   std::array<QLabel*, kLastSlot + 1> labels_{};

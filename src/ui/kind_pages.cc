@@ -4,6 +4,7 @@
 
 #include "session/session.h"
 #include "ui/button_bar.h"
+#include "ui/data_page.h"
 #include "ui/main_window.h"
 #include "ui/report/report_controller.h"
 #include "ui/report/report_page.h"
@@ -11,6 +12,23 @@
 
 namespace qx::ui {
 namespace {
+
+using PageCreator = DataPage* (*)(Session& session, Dialogs& dialogs, QWidget* parent);
+
+template <typename Page>
+DataPage* Create(Session& session, Dialogs& dialogs, QWidget* parent) {
+  return new Page(session, dialogs, parent);
+}
+
+// The kinds whose data page has been built, one line each; the other kinds
+// keep the window's empty page.
+struct PageEntry {
+  TestKind kind;
+  PageCreator create;
+};
+constexpr PageEntry kDataPages[] = {
+    {TestKind::kSieve, &Create<SieveDataPage>},
+};
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
                                 ReportDialogs* report_dialogs) {
@@ -21,25 +39,26 @@ ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& d
                    &MainWindow::ReportF71Click);
   QObject::connect(controller, &ReportController::HeadingsViewRequested, &window,
                    &MainWindow::HeadingsF81Click);
-  QObject::connect(controller, &ReportController::FloatingChanged, &window, [&window](bool on) {
-    window.button_bar()->refresh_button()->setVisible(on);
-  });
+  QObject::connect(controller, &ReportController::FloatingChanged, &window,
+                   [&window](bool on) { window.button_bar()->refresh_button()->setVisible(on); });
   return controller;
 }
 
-void InstallSieve(MainWindow& window, Session& session, Dialogs& dialogs,
-                  ReportController& report) {
-  auto* sieve = new SieveDataPage(session, dialogs, &window);
-  window.SetDataPage(TestKind::kSieve, sieve);
-  QObject::connect(&window, &MainWindow::DocumentReplaced, sieve, [sieve] {
-    sieve->CloseOptionsWindow();
-    sieve->Refresh();
+// Every data page is driven the same way by the window and the report.
+void InstallDataPage(MainWindow& window, ReportController& report, TestKind kind, DataPage* page) {
+  window.SetDataPage(kind, page);
+  QObject::connect(&window, &MainWindow::DocumentReplaced, page, [page] {
+    page->CloseWindows();
+    page->Refresh();
   });
-  QObject::connect(sieve, &SieveDataPage::refreshViewsRequested, &window,
+  QObject::connect(page, &DataPage::refreshViewsRequested, &window,
                    &MainWindow::RefreshCurrentView);
-  QObject::connect(&report, &ReportController::LayoutRequested, sieve, [sieve](TestKind kind) {
-    if (kind == TestKind::kSieve) sieve->ConfigureClick();
+  QObject::connect(&report, &ReportController::LayoutRequested, page, [page, kind](TestKind asked) {
+    if (asked == kind) page->OpenReportOptions();
   });
+  // The report's data errors (points a chart leaves out, shown as "Data
+  // Error on row ...") will reach the page here, once the report run reports
+  // them.
 }
 
 }  // namespace
@@ -47,7 +66,9 @@ void InstallSieve(MainWindow& window, Session& session, Dialogs& dialogs,
 void InstallPages(MainWindow& window, Session& session, Dialogs& dialogs,
                   ReportDialogs* report_dialogs) {
   ReportController* report = InstallReport(window, session, dialogs, report_dialogs);
-  InstallSieve(window, session, dialogs, *report);
+  for (const PageEntry& entry : kDataPages) {
+    InstallDataPage(window, *report, entry.kind, entry.create(session, dialogs, &window));
+  }
 }
 
 }  // namespace qx::ui

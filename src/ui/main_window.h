@@ -125,7 +125,7 @@ class MainWindow : public QMainWindow {
 
  signals:
   // The document was emptied, read from a file or changed kind: data pages
-  // show its grids afresh (GridTableModel::Refresh).
+  // show its grids afresh (DataPage::Refresh).
   void DocumentReplaced();
 
  protected:

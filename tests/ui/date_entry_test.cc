@@ -18,7 +18,7 @@
 #include "kinds/sieve/sieve_page.h"
 #include "ui/button_bar.h"
 #include "ui/date_entry.h"
-#include "ui/grid_table_model.h"
+#include "ui/grid/grid_table_model.h"
 #include "ui/headings_page.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"

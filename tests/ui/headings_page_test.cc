@@ -177,6 +177,38 @@ TEST_F(HeadingsPageTest, EditsWriteThroughAndMarkTheDocument) {
   EXPECT_EQ(edits, 0);
 }
 
+// A date typed in a date field is rewritten in the display format as soon as
+// the field is left, so that the screen, the report and the reopened file
+// agree; a text that is not a date, and every other field, stay as typed.
+TEST_F(HeadingsPageTest, DateFieldsShowTheDateAsReadWhenLeft) {
+  document_.SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
+  HeadingsPage page(document_);
+  page.show();
+  page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  struct Case {
+    int slot;
+    QString typed;
+    QString shown;
+  };
+  const Case cases[] = {
+      {10, "12/05/2026", "05-Dec-26"},  // month first on this workstation
+      {11, "150311", "150311"},         // ddmmyy: month 15 on a month-first locale
+      {11, "15 mar 2011", "15-Mar-11"}, {12, "next week", "next week"}, {13, "", ""},
+      {9, "12/05/2026", "12/05/2026"},  // the Report Number is no date field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString() + " in slot " + std::to_string(c.slot));
+    QLineEdit* field = page.field(c.slot);
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, c.typed);
+    page.field(1)->setFocus();  // leaves the field
+    EXPECT_EQ(field->text(), c.shown);
+    EXPECT_EQ(document_.headings().Text(c.slot), c.shown.toStdString());
+  }
+}
+
 using HeadingsInWindowTest = testing::MainWindowTest;
 
 TEST_F(HeadingsInWindowTest, HeadingFileOfTheWorkspaceRelabels) {

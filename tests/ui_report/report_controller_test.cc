@@ -121,9 +121,11 @@ TEST_F(ReportControllerTest, FontSizeChangeWaitsWhileTheReportIsNotShowing) {
   EXPECT_EQ(generations_, 0);
 }
 
-TEST_F(ReportControllerTest, FontDialogGivesTheRoleFaceSizeAndStyleButKeepsItsColour) {
+// The font dialog starts with the role's face, size, style and colour, and
+// gives the role all four; the pitch stays and the height follows the size.
+TEST_F(ReportControllerTest, FontDialogGivesTheRoleFaceSizeStyleAndColour) {
   RoleFont title = session_->fonts().role(FontRole::kTitle);
-  title.font.color = 0x0000C0;
+  title.font.color = 0x0000C0;  // dark red
   title.pitch = FontPitch::kVariable;
   session_->fonts().SetRole(FontRole::kTitle, title);
 
@@ -132,13 +134,14 @@ TEST_F(ReportControllerTest, FontDialogGivesTheRoleFaceSizeAndStyleButKeepsItsCo
   chosen.setItalic(true);
   chosen.setUnderline(true);
   chosen.setBold(false);
-  report_dialogs_.font_answer = chosen;
+  report_dialogs_.font_answer = ui::FontChoice{chosen, QColor(0x10, 0x80, 0xF0)};
   tool_bar()->font_action(FontRole::kTitle)->trigger();
 
   EXPECT_EQ(report_dialogs_.font_dialogs, 1);
-  EXPECT_EQ(report_dialogs_.last_initial_font.family().toStdString(), "Arial");
-  EXPECT_EQ(report_dialogs_.last_initial_font.pointSize(), 18);
-  EXPECT_TRUE(report_dialogs_.last_initial_font.bold());
+  EXPECT_EQ(report_dialogs_.last_initial.font.family().toStdString(), "Arial");
+  EXPECT_EQ(report_dialogs_.last_initial.font.pointSize(), 18);
+  EXPECT_TRUE(report_dialogs_.last_initial.font.bold());
+  EXPECT_EQ(report_dialogs_.last_initial.color, QColor(0xC0, 0, 0));
   const RoleFont& now = session_->fonts().role(FontRole::kTitle);
   EXPECT_EQ(now.font.name, "DejaVu Serif");
   EXPECT_EQ(now.font.size, 12);
@@ -146,11 +149,17 @@ TEST_F(ReportControllerTest, FontDialogGivesTheRoleFaceSizeAndStyleButKeepsItsCo
   EXPECT_TRUE(now.font.italic);
   EXPECT_TRUE(now.font.underline);
   EXPECT_FALSE(now.font.strike_out);
-  EXPECT_EQ(now.font.color, 0x0000C0u);
+  EXPECT_EQ(now.font.color, 0xF08010u);  // 0x00BBGGRR
   EXPECT_EQ(now.pitch, FontPitch::kVariable);
   EXPECT_EQ(now.height, HeightForSize(12));
   EXPECT_EQ(report_view_requests_, 1);
   EXPECT_EQ(generations_, 1);
+
+  // The colour is saved with the fonts and comes back with them.
+  ASSERT_TRUE(session_->SaveFonts());
+  session_->fonts().SetRole(FontRole::kTitle, MakeRoleFont("Arial", 18, true));
+  session_->LoadFonts(InfoOf(TestKind::kSieve).font_file);
+  EXPECT_EQ(session_->fonts().role(FontRole::kTitle).font.color, 0xF08010u);
 }
 
 TEST_F(ReportControllerTest, CancelledFontDialogStillShowsTheReportOnce) {

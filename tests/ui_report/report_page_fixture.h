@@ -27,9 +27,9 @@ namespace qx::testing {
 // the printer up first.
 class FakeReportDialogs final : public ui::ReportDialogs {
  public:
-  std::optional<QFont> ChooseFont(const QFont& initial) override {
+  std::optional<ui::FontChoice> ChooseFont(const ui::FontChoice& initial) override {
     ++font_dialogs;
-    last_initial_font = initial;
+    last_initial = initial;
     return font_answer;
   }
   bool SetUpPrinter(QPrinter& printer) override {
@@ -43,8 +43,8 @@ class FakeReportDialogs final : public ui::ReportDialogs {
     return print_answer;
   }
 
-  std::optional<QFont> font_answer;
-  QFont last_initial_font;
+  std::optional<ui::FontChoice> font_answer;
+  ui::FontChoice last_initial;
   bool set_up_answer = true;
   bool print_answer = true;
   std::function<void(QPrinter&)> set_up_printer;

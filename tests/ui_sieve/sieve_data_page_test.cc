@@ -3,9 +3,12 @@
 // diameters, the boxes and the options window's "+" button.
 #include "ui/sieve/sieve_data_page.h"
 
+#include <QApplication>
+#include <QBrush>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -19,8 +22,8 @@
 
 #include "sieve_workspace.h"
 #include "support/fake_dialogs.h"
-#include "ui/grid_table_model.h"
-#include "ui/sieve/sieve_grid_view.h"
+#include "ui/grid/grid_table_model.h"
+#include "ui/grid/grid_view.h"
 #include "ui/sieve/sieve_options_window.h"
 
 namespace qx::testing {
@@ -177,6 +180,86 @@ TEST_F(SieveDataPageTest, DownOnTheLastRowAppendsARowAndMovesToColumnZero) {
   EXPECT_EQ(view()->currentIndex(), view()->model()->index(2, 0));
 }
 
+// A technician types a row and presses Down while the cell is still open: the
+// typed mass is kept, and the keyboard stays in the grid at the new row's
+// first cell, so the next sieve is typed straight on and Tab moves along the
+// row instead of onto the page's buttons.
+TEST_F(SieveDataPageTest, DownWhileTypingInTheLastRowGoesOnInTheNewRow) {
+  page_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page_));
+  ASSERT_TRUE(EnterCell(view(), 0, 0, "25"));
+  QLineEdit* editor = TypeIntoCell(view(), 0, 1, "120");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->hasFocus());
+  QTest::keyClick(editor, Qt::Key_Down);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  EXPECT_EQ(grid().Cell(1, 1), "120");
+  ASSERT_EQ(grid().RowCount(), 3);
+  EXPECT_EQ(view()->model()->rowCount(), 2);
+  EXPECT_EQ(view()->currentIndex(), view()->model()->index(1, 0));
+  EXPECT_TRUE(view()->hasFocus());
+  EXPECT_EQ(view()->indexWidget(view()->model()->index(0, 1)), nullptr);  // editor closed
+
+  // Typing goes on where the cursor is: size, Tab, mass, Down, and again.
+  // Each key goes to the widget that has the keyboard then, as a user's do.
+  const auto type = [](const QString& keys) {
+    for (const QChar key : keys)
+      QTest::keyClicks(QApplication::focusWidget(), QString(key));
+  };
+  const auto press = [](Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    // Enter closes the editor through a queued call.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  type("19");
+  press(Qt::Key_Tab);
+  type("300");
+  press(Qt::Key_Down);
+  type("4.75");
+  press(Qt::Key_Tab);
+  type("580");
+  press(Qt::Key_Return);
+  ASSERT_EQ(grid().RowCount(), 4);
+  EXPECT_EQ(grid().Row(2), (std::vector<std::string>{"19", "300", "58.00", "", ""}));
+  EXPECT_EQ(grid().Row(3), (std::vector<std::string>{"4.75", "580", "0.00", "", ""}));
+  EXPECT_TRUE(view()->hasFocus());
+  EXPECT_TRUE(document().modified());
+}
+
+// "4o2.1" typed as a mass does not read as a number: the calculations take
+// the cell as empty, so the grid marks it while it is typed, not only when
+// the file is saved.
+TEST_F(SieveDataPageTest, ACellThatIsNotANumberIsMarkedAsItIsTyped) {
+  EnterRows(kSinglePortion);
+  QLineEdit* editor = TypeIntoCell(view(), 2, 1, "4o2.1");
+  ASSERT_NE(editor, nullptr);
+  const QModelIndex cell = view()->model()->index(2, 1);
+  const QString tip = "\"4o2.1\" is not a number; it counts as an empty cell.";
+  EXPECT_EQ(editor->palette().color(QPalette::Base), ui::GridTableModel::NotANumberColor());
+  EXPECT_EQ(editor->toolTip(), tip);
+  // Counted as empty: 580 of 700 pass the 19 mm sieve.
+  EXPECT_EQ(CellText(view(), 1, 2), "82.86");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(),
+            ui::GridTableModel::NotANumberColor());
+  EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), tip);
+
+  // A size such as "#4" is marked too; a number clears the mark.
+  ASSERT_TRUE(EnterCell(view(), 3, 0, "#4"));
+  EXPECT_EQ(view()->model()->index(3, 0).data(Qt::ToolTipRole).toString(),
+            "\"#4\" is not a number; it counts as an empty cell.");
+  editor = TypeIntoCell(view(), 2, 1, "402.1");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_NE(editor->palette().color(QPalette::Base), ui::GridTableModel::NotANumberColor());
+  EXPECT_TRUE(editor->toolTip().isEmpty());
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(cell.data(Qt::BackgroundRole).isValid());
+}
+
 TEST_F(SieveDataPageTest, CheckTwiceAddsTheSiltRowOnceAndShowsTheMessage) {
   EnterRows(kSinglePortion);
   QTest::keyClicks(page_.dirty_dry_edit(), "1100");
@@ -257,7 +340,7 @@ TEST_F(SieveDataPageTest, ColumnsFitTheGridOnlyWhileItIsNarrow) {
   // round(width / columns) - 3, halves to the even neighbour.
   for (const Case& c :
        {Case{500, 5, 97}, Case{583, 5, 114}, Case{590, 4, 145}, Case{586, 4, 143}}) {
-    EXPECT_EQ(ui::SieveGridView::FittedColumnWidth(c.width, c.columns), c.expected) << c.width;
+    EXPECT_EQ(ui::GridView::FittedColumnWidth(c.width, c.columns, 3), c.expected) << c.width;
   }
   QHeaderView* header = view()->horizontalHeader();
   const auto set_width = [this](int width) {

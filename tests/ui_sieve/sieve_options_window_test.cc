@@ -21,7 +21,7 @@
 #include "kinds/sieve/sieve_options.h"
 #include "sieve_workspace.h"
 #include "support/fake_dialogs.h"
-#include "ui/grid_table_model.h"
+#include "ui/grid/grid_table_model.h"
 #include "ui/sieve/options_grids.h"
 
 namespace qx::testing {

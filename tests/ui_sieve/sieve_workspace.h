@@ -54,6 +54,8 @@ inline bool EnterCell(QTableView* view, int row, int column, const QString& text
   QLineEdit* editor = TypeIntoCell(view, row, column, text);
   if (editor == nullptr) return false;
   QTest::keyClick(editor, Qt::Key_Return);
+  // Enter closes the editor through a queued call, then deletes it later.
+  QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return true;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/base/grid.h"
+#include "core/base/grid_columns.h"
 
 namespace qx::sieve {
 
@@ -42,5 +43,11 @@ std::optional<double> CellNumber(const Grid& grid, int col, int row);
 // The column titles of the Sieve page's grid, and a new document's grid:
 // titles and one empty data row.
 Grid NewSieveGrid();
+
+// Every column of the Sieve page's grid holds numbers: sizes, masses and
+// percentages.
+inline GridColumns SieveGridColumns() {
+  return GridColumns::AllNumeric(kSieveGridCols);
+}
 
 }  // namespace qx::sieve

@@ -1,10 +1,11 @@
 #include "ui/report/qt_report_dialogs.h"
 
 #include <QApplication>
-#include <QFontDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "ui/report/font_color_dialog.h"
 
 namespace qx::ui {
 
@@ -13,11 +14,10 @@ QWidget* QtReportDialogs::Parent() const {
   return active != nullptr ? active : parent_;
 }
 
-std::optional<QFont> QtReportDialogs::ChooseFont(const QFont& initial) {
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, Parent());
-  if (!ok) return std::nullopt;
-  return chosen;
+std::optional<FontChoice> QtReportDialogs::ChooseFont(const FontChoice& initial) {
+  FontColorDialog dialog(initial, Parent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.choice();
 }
 
 bool QtReportDialogs::SetUpPrinter(QPrinter& printer) {

@@ -1,5 +1,5 @@
-// The Report page's dialogs as the user sees them: Qt's font, page set-up
-// and print dialogs.
+// The Report page's dialogs as the user sees them: the font dialog with a
+// colour button, and Qt's page set-up and print dialogs.
 #pragma once
 
 #include "ui/report/report_dialogs.h"
@@ -14,7 +14,7 @@ class QtReportDialogs final : public ReportDialogs {
   explicit QtReportDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
 
-  std::optional<QFont> ChooseFont(const QFont& initial) override;
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
   bool SetUpPrinter(QPrinter& printer) override;
   bool ChoosePrinter(QPrinter& printer) override;
 

@@ -167,8 +167,13 @@ void ReportController::PrintRecorded() {
 
 void ReportController::ChooseRoleFont(FontRole role) {
   ReportFonts& fonts = session_.fonts();
-  if (const auto chosen = report_dialogs_.ChooseFont(ToDialogFont(fonts.role(role))))
-    fonts.SetRole(role, FromDialogFont(*chosen, fonts.role(role)));
+  const RoleFont& current = fonts.role(role);
+  if (const auto chosen = report_dialogs_.ChooseFont(
+          FontChoice{ToDialogFont(current), ToDialogColor(current.font.color)})) {
+    RoleFont changed = FromDialogFont(chosen->font, current);
+    changed.font.color = FromDialogColor(chosen->color);
+    fonts.SetRole(role, changed);
+  }
   ShowReportViewAndGenerate();
 }
 

@@ -1,7 +1,8 @@
-// A report font role as Qt's font dialog shows it, and the dialog's choice
+// A report font role as the font dialog shows it, and the dialog's choice
 // taken back into the role.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 
 #include "core/report/report_fonts.h"
@@ -12,7 +13,11 @@ namespace qx::ui {
 QFont ToDialogFont(const RoleFont& role);
 
 // `role` with the dialog's face, size and style; the colour and the pitch
-// stay (the dialog offers neither) and the pixel height follows the size.
+// stay and the pixel height follows the size.
 RoleFont FromDialogFont(const QFont& font, RoleFont role);
+
+// A report colour (0x00BBGGRR) as the colour dialog shows it, and back.
+QColor ToDialogColor(ReportColor color);
+ReportColor FromDialogColor(const QColor& color);
 
 }  // namespace qx::ui

@@ -9,7 +9,7 @@ namespace qx::ui {
 
 RangesTableModel::RangesTableModel(Grid* ranges, std::function<void(int col, int row)> on_edit,
                                    QObject* parent)
-    : GridTableModel(ranges, Options{.label_column = true, .computed_columns = {}},
+    : GridTableModel(ranges, Options{.label_column = true, .computed_columns = {}, .columns = {}},
                      std::move(on_edit), parent) {}
 
 QVariant RangesTableModel::data(const QModelIndex& index, int role) const {

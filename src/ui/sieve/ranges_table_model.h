@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ui/grid_table_model.h"
+#include "ui/grid/grid_table_model.h"
 
 namespace qx::ui {
 

@@ -3,22 +3,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "kinds/sieve/sieve_grid.h"
 #include "ui/dialogs.h"
-#include "ui/grid_table_model.h"
+#include "ui/grid/grid_editor.h"
+#include "ui/grid/grid_table_model.h"
+#include "ui/grid/grid_view.h"
 #include "ui/qt_text.h"
-#include "ui/sieve/live_cell_delegate.h"
-#include "ui/sieve/sieve_grid_view.h"
 #include "ui/sieve/sieve_options_window.h"
 
 namespace qx::ui {
@@ -27,6 +23,8 @@ namespace {
 constexpr char kOptionsSection[] = "sieveoptions.txt";
 constexpr char kOptionsCaption[] = "Sieve Reporting Options";
 constexpr int kSidePanelWidth = 380;
+// Only while the grid is narrower than 600 pixels: round(width / columns) - 3.
+constexpr GridView::ColumnFit kGridFit = {.enabled = true, .below_width = 600, .margin = 3};
 
 // The mass check's message breaks its lines with a lone CR.
 QString MessageText(const std::string& message) {
@@ -45,7 +43,7 @@ QLineEdit* MakeReadOnlyBox(QWidget* parent) {
 }  // namespace
 
 SieveDataPage::SieveDataPage(Session& session, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent),
+    : DataPage(parent),
       session_(session),
       dialogs_(dialogs),
       page_(session.document().page_as<sieve::SievePage>(TestKind::kSieve)) {
@@ -57,35 +55,35 @@ SieveDataPage::SieveDataPage(Session& session, Dialogs& dialogs, QWidget* parent
 }
 
 QWidget* SieveDataPage::BuildGridPanel() {
-  auto* panel = new QWidget(this);
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(0, 0, 0, 0);
+  GridEditor::Options options;
+  options.columns = sieve::SieveGridColumns();
+  options.column_fit = kGridFit;
+  grid_editor_ = new GridEditor(
+      page_.data().grid, std::move(options), [this] { page_.Recompute(); }, this);
+  connect(grid_editor_, &GridEditor::edited, this, &SieveDataPage::MarkModified);
 
-  grid_view_ = new SieveGridView(panel);
-  grid_view_->setItemDelegate(new LiveCellDelegate(grid_view_));
-  grid_view_->set_append_row([this] {
-    sieve::SieveData& data = page_.data();
-    data.grid.InsertRow(data.grid.RowCount());
-    GridChanged(data.grid.LastRow(), sieve::kSizeCol);
-  });
-  layout->addWidget(grid_view_, 1);
-
-  auto* buttons = new QHBoxLayout;
-  insert_row_button_ = new QPushButton("&Insert Row", panel);
-  delete_row_button_ = new QPushButton("&Delete Row", panel);
-  configure_button_ = new QToolButton(panel);
+  configure_button_ = new QToolButton(grid_editor_);
   configure_button_->setText("+");
   configure_button_->setToolTip("Configure");
-  buttons->addWidget(insert_row_button_);
-  buttons->addWidget(delete_row_button_);
-  buttons->addStretch(1);
-  buttons->addWidget(configure_button_);
-  layout->addLayout(buttons);
-
-  connect(insert_row_button_, &QPushButton::clicked, this, &SieveDataPage::InsertRowClick);
-  connect(delete_row_button_, &QPushButton::clicked, this, &SieveDataPage::DeleteRowClick);
+  grid_editor_->button_row()->addWidget(configure_button_);
   connect(configure_button_, &QToolButton::clicked, this, &SieveDataPage::ConfigureClick);
-  return panel;
+  return grid_editor_;
+}
+
+GridView* SieveDataPage::grid_view() const {
+  return grid_editor_->view();
+}
+
+GridTableModel* SieveDataPage::grid_model() const {
+  return grid_editor_->model();
+}
+
+QPushButton* SieveDataPage::insert_row_button() const {
+  return grid_editor_->insert_row_button();
+}
+
+QPushButton* SieveDataPage::delete_row_button() const {
+  return grid_editor_->delete_row_button();
 }
 
 QWidget* SieveDataPage::BuildSidePanel() {
@@ -152,32 +150,16 @@ QWidget* SieveDataPage::BuildSidePanel() {
   return panel;
 }
 
-void SieveDataPage::BindGridModel() {
-  const bool calculates = page_.modes().calculate;
-  if (grid_model_ != nullptr && calculates == model_calculates_) return;
-  // With calculate on the % Passing column is computed; with it off the
-  // user types the percentages and the masses are not used.
-  GridTableModel::Options options;
-  options.computed_columns = {calculates ? sieve::kPassingCol : sieve::kMassCol};
-  auto* model = new GridTableModel(
-      &page_.data().grid, options,
-      [this](int /*col*/, int /*row*/) {
-        page_.Recompute();
-        MarkModified();
-      },
-      this);
-  QItemSelectionModel* old_selection = grid_view_->selectionModel();
-  grid_view_->setModel(model);
-  grid_view_->set_skipped_column(calculates ? -1 : sieve::kMassCol);
-  // The view leaves its old model and selection model to their owner.
-  if (old_selection != nullptr) old_selection->deleteLater();
-  if (grid_model_ != nullptr) grid_model_->deleteLater();
-  grid_model_ = model;
-  model_calculates_ = calculates;
+void SieveDataPage::ShowGridModes() {
+  if (page_.modes().calculate) {
+    grid_editor_->SetComputedColumns({sieve::kPassingCol});
+  } else {
+    grid_editor_->SetComputedColumns({sieve::kMassCol}, sieve::kMassCol);
+  }
 }
 
 void SieveDataPage::Refresh() {
-  BindGridModel();
+  ShowGridModes();
   ShowGrid();
   const sieve::SieveData& data = page_.data();
   dirty_dry_edit_->setText(ToQString(data.dirty_dry));
@@ -187,12 +169,7 @@ void SieveDataPage::Refresh() {
 }
 
 void SieveDataPage::ShowGrid() {
-  const QModelIndex current = grid_view_->currentIndex();
-  grid_model_->Refresh();
-  if (current.isValid()) {
-    const int row = std::min(current.row(), grid_model_->rowCount() - 1);
-    grid_view_->setCurrentIndex(grid_model_->index(row, current.column()));
-  }
+  grid_editor_->Refresh();
 }
 
 void SieveDataPage::ShowDiameters() {
@@ -207,40 +184,6 @@ void SieveDataPage::ShowDiameters() {
 
 void SieveDataPage::MarkModified() {
   session_.document().MarkModified();
-  emit edited();
-}
-
-int SieveDataPage::CurrentGridRow() const {
-  const QModelIndex current = grid_view_->currentIndex();
-  return current.isValid() ? grid_model_->GridRow(current) : 1;
-}
-
-void SieveDataPage::GridChanged(int current_row, int current_col) {
-  page_.Recompute();
-  grid_model_->Refresh();
-  const int row = std::clamp(current_row, 1, page_.data().grid.LastRow()) - 1;
-  grid_view_->setCurrentIndex(grid_model_->index(row, current_col));
-  MarkModified();
-}
-
-void SieveDataPage::InsertRowClick() {
-  const QModelIndex current = grid_view_->currentIndex();
-  const int row = CurrentGridRow();
-  page_.data().grid.InsertRow(row);
-  GridChanged(row, current.isValid() ? current.column() : sieve::kSizeCol);
-}
-
-void SieveDataPage::DeleteRowClick() {
-  const QModelIndex current = grid_view_->currentIndex();
-  const int row = CurrentGridRow();
-  Grid& grid = page_.data().grid;
-  if (grid.RowCount() <= 2) {
-    // The grid keeps one data row: the last one is emptied instead.
-    grid.ClearRows(1);
-  } else {
-    grid.DeleteRow(row);
-  }
-  GridChanged(row, current.isValid() ? current.column() : sieve::kSizeCol);
 }
 
 void SieveDataPage::CheckClick() {

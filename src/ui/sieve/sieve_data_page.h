@@ -5,12 +5,11 @@
 // kind's own, run through its page object.
 #pragma once
 
-#include <QWidget>
-
 #include <array>
 
 #include "kinds/sieve/sieve_page.h"
 #include "session/session.h"
+#include "ui/data_page.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,11 +18,12 @@ class QToolButton;
 namespace qx::ui {
 
 class Dialogs;
+class GridEditor;
 class GridTableModel;
-class SieveGridView;
+class GridView;
 class SieveOptionsWindow;
 
-class SieveDataPage : public QWidget {
+class SieveDataPage : public DataPage {
   Q_OBJECT
 
  public:
@@ -31,15 +31,16 @@ class SieveDataPage : public QWidget {
 
   sieve::SievePage& sieve_page() { return page_; }
 
-  SieveGridView* grid_view() const { return grid_view_; }
-  GridTableModel* grid_model() const { return grid_model_; }
+  GridEditor* grid_editor() const { return grid_editor_; }
+  GridView* grid_view() const;
+  GridTableModel* grid_model() const;
   QLineEdit* dirty_dry_edit() const { return dirty_dry_edit_; }
   QLineEdit* clean_dry_edit() const { return clean_dry_edit_; }
   QLineEdit* fm_edit() const { return fm_edit_; }
   // D10, D30, D60, Cu, Cc in that order.
   QLineEdit* diameter_edit(int index) const { return diameter_edits_.at(index); }
-  QPushButton* insert_row_button() const { return insert_row_button_; }
-  QPushButton* delete_row_button() const { return delete_row_button_; }
+  QPushButton* insert_row_button() const;
+  QPushButton* delete_row_button() const;
   QPushButton* check_button() const { return check_button_; }
   QPushButton* calculate_button() const { return calculate_button_; }
   QPushButton* compute_button() const { return compute_button_; }
@@ -49,9 +50,11 @@ class SieveDataPage : public QWidget {
 
  public slots:
   // Shows the document's Sieve data again (after Open, New, a kind change).
-  void Refresh();
-  void InsertRowClick();
-  void DeleteRowClick();
+  void Refresh() override;
+  // New closes the options window.
+  void CloseWindows() override { CloseOptionsWindow(); }
+  // The Report page's "Layout" button: the options window, as "+" opens it.
+  void OpenReportOptions() override { ConfigureClick(); }
   // "Check": the mass check's message, and the silt row when it was added.
   void CheckClick();
   // "Calculate" of the "Fineness Modulus" group.
@@ -63,38 +66,25 @@ class SieveDataPage : public QWidget {
   // Closes the options window if it is open (New closes it).
   void CloseOptionsWindow();
 
- signals:
-  // The user changed the test on this page.
-  void edited();
-  // The options were applied: the data view, and the report when it is
-  // showing, should be drawn again.
-  void refreshViewsRequested();
-
  private:
   QWidget* BuildGridPanel();
   QWidget* BuildSidePanel();
-  // Points the view at a fresh model when the calculate mode decides other
-  // grey columns than the current model's.
-  void BindGridModel();
-  // The grid changed outside the view: recompute and show it again.
-  void GridChanged(int current_row, int current_col);
+  // The grey column follows the calculate mode: with calculate on the %
+  // Passing column is computed; with it off the user types the percentages
+  // and the masses are not used.
+  void ShowGridModes();
   void ShowGrid();
   void ShowDiameters();
   void MarkModified();
-  int CurrentGridRow() const;
 
   Session& session_;
   Dialogs& dialogs_;
   sieve::SievePage& page_;
-  SieveGridView* grid_view_ = nullptr;
-  GridTableModel* grid_model_ = nullptr;
-  bool model_calculates_ = true;  // the calculate mode the model was made for
+  GridEditor* grid_editor_ = nullptr;
   QLineEdit* dirty_dry_edit_ = nullptr;
   QLineEdit* clean_dry_edit_ = nullptr;
   QLineEdit* fm_edit_ = nullptr;
   std::array<QLineEdit*, 5> diameter_edits_{};
-  QPushButton* insert_row_button_ = nullptr;
-  QPushButton* delete_row_button_ = nullptr;
   QPushButton* check_button_ = nullptr;
   QPushButton* calculate_button_ = nullptr;
   QPushButton* compute_button_ = nullptr;

@@ -17,8 +17,8 @@
 #include "core/base/text_util.h"
 #include "core/workspace/ini_file.h"
 #include "ui/dialogs.h"
+#include "ui/grid/live_cell_delegate.h"
 #include "ui/qt_text.h"
-#include "ui/sieve/live_cell_delegate.h"
 #include "ui/sieve/options_grids.h"
 #include "ui/sieve/ranges_table_model.h"
 
@@ -184,8 +184,8 @@ QWidget* SieveOptionsWindow::BuildFmList() {
   auto* layout = new QVBoxLayout(group);
   fm_view_ = new QTableView(group);
   fm_view_->setItemDelegate(new LiveCellDelegate(fm_view_));
-  fm_model_ =
-      new GridTableModel(&fm_grid_, {.label_column = true, .computed_columns = {}}, nullptr, this);
+  fm_model_ = new GridTableModel(
+      &fm_grid_, {.label_column = true, .computed_columns = {}, .columns = {}}, nullptr, this);
   fm_view_->setModel(fm_model_);
   fm_view_->setSelectionMode(QAbstractItemView::SingleSelection);
   fm_view_->verticalHeader()->setHighlightSections(false);

@@ -1,4 +1,4 @@
-#include "ui/sieve/sieve_grid_view.h"
+#include "ui/grid/grid_view.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -18,36 +18,44 @@ constexpr int kTitleFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 }  // namespace
 
-SieveGridView::SieveGridView(QWidget* parent) : QTableView(parent) {
+GridView::GridView(QWidget* parent) : QTableView(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(kTitleFlags));
   horizontalHeader()->setTextElideMode(Qt::ElideNone);
   horizontalHeader()->setHighlightSections(false);
-  // The width the fitting rule gives at its limit, so that a grid first shown
-  // wider than the limit looks as one that grew past it.
-  horizontalHeader()->setDefaultSectionSize(FittedColumnWidth(kFitBelowWidth, 5));
   // Rows as compact as the data grids of the other pages.
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { FitTitleRow(); });
 }
 
-int SieveGridView::FittedColumnWidth(int width, int columns) {
+int GridView::FittedColumnWidth(int width, int columns, int margin) {
   if (columns <= 0) return width;
-  return static_cast<int>(RoundHalfEven(static_cast<double>(width) / columns)) - 3;
+  return static_cast<int>(RoundHalfEven(static_cast<double>(width) / columns)) - margin;
 }
 
-void SieveGridView::setModel(QAbstractItemModel* model) {
+void GridView::set_column_fit(ColumnFit fit) {
+  fit_ = fit;
+  FitColumns();
+}
+
+void GridView::setModel(QAbstractItemModel* model) {
   QTableView::setModel(model);
   if (model != nullptr) {
     connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { FitTitleRow(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { FitTitleRow(); });
+    if (fit_.enabled && fit_.below_width > 0) {
+      // The width the fitting rule gives at its limit, so that a grid first
+      // shown wider than the limit looks as one that grew past it.
+      horizontalHeader()->setDefaultSectionSize(
+          FittedColumnWidth(fit_.below_width, model->columnCount(), fit_.margin));
+    }
   }
   FitColumns();
   FitTitleRow();
 }
 
-void SieveGridView::FitTitleRow() {
+void GridView::FitTitleRow() {
   QHeaderView* header = horizontalHeader();
   if (model() == nullptr) return;
   const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -65,33 +73,45 @@ void SieveGridView::FitTitleRow() {
   updateGeometries();
 }
 
-void SieveGridView::FitColumns() {
+void GridView::FitColumns() {
   // A grid that is not showing has no width of its own yet.
-  if (model() == nullptr || !isVisible() || width() >= kFitBelowWidth) return;
+  if (!fit_.enabled || model() == nullptr || !isVisible()) return;
+  if (fit_.below_width > 0 && width() >= fit_.below_width) return;
   const int columns = model()->columnCount();
-  const int column_width = std::max(1, FittedColumnWidth(width(), columns));
+  const int column_width = std::max(1, FittedColumnWidth(width(), columns, fit_.margin));
   horizontalHeader()->setDefaultSectionSize(column_width);
   for (int column = 0; column < columns; ++column) {
     horizontalHeader()->resizeSection(column, column_width);
   }
 }
 
-void SieveGridView::resizeEvent(QResizeEvent* event) {
+void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   FitColumns();
 }
 
-void SieveGridView::showEvent(QShowEvent* event) {
+void GridView::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
   FitColumns();
 }
 
-QModelIndex SieveGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+QModelIndex GridView::AppendRow() {
+  // The editor of the last row would otherwise be dropped with the keyboard
+  // focus in it, and the focus would move on to the next button of the page.
+  if (QWidget* editor = indexWidget(currentIndex()); editor != nullptr && state() == EditingState) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    setFocus(Qt::OtherFocusReason);
+  }
+  append_row_();
+  return model()->index(model()->rowCount() - 1, 0);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex current = currentIndex();
   if (action == MoveDown && append_row_ && current.isValid() && model() != nullptr &&
       current.row() == model()->rowCount() - 1) {
-    append_row_();
-    return model()->index(model()->rowCount() - 1, 0);
+    return AppendRow();
   }
   QModelIndex next = QTableView::moveCursor(action, modifiers);
   if (skipped_column_ < 0 || !next.isValid() || next.column() != skipped_column_ ||

@@ -1,5 +1,5 @@
 // The table model over a domain grid.
-#include "ui/grid_table_model.h"
+#include "ui/grid/grid_table_model.h"
 
 #include <QBrush>
 #include <QColor>
@@ -17,9 +17,43 @@ GridTableModel::GridTableModel(Grid* grid, Options options,
   Q_ASSERT(grid_ != nullptr);
 }
 
+QColor GridTableModel::ComputedColor() {
+  return QColor(0xC0, 0xC0, 0xC0);
+}
+
+QColor GridTableModel::NotANumberColor() {
+  return QColor(0xFF, 0xC8, 0xC8);
+}
+
 void GridTableModel::Refresh() {
   beginResetModel();
   endResetModel();
+}
+
+void GridTableModel::CellsChanged() {
+  if (rowCount() == 0 || columnCount() == 0) return;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void GridTableModel::InsertGridRow(int row) {
+  Q_ASSERT(row >= 1 && row <= grid_->RowCount());
+  beginInsertRows(QModelIndex(), ModelRow(row), ModelRow(row));
+  grid_->InsertRow(row);
+  endInsertRows();
+}
+
+void GridTableModel::DeleteGridRow(int row) {
+  Q_ASSERT(row >= 1 && row <= grid_->LastRow());
+  beginRemoveRows(QModelIndex(), ModelRow(row), ModelRow(row));
+  grid_->DeleteRow(row);
+  endRemoveRows();
+}
+
+void GridTableModel::SetComputedColumns(std::set<int> columns) {
+  if (columns == options_.computed_columns) return;
+  options_.computed_columns = std::move(columns);
+  // Flags and colours of every cell may differ now.
+  CellsChanged();
 }
 
 int GridTableModel::rowCount(const QModelIndex& parent) const {
@@ -38,6 +72,14 @@ int GridTableModel::GridRow(const QModelIndex& index) const {
   return index.row() + 1;
 }
 
+bool GridTableModel::NotANumber(const QModelIndex& index) const {
+  if (!index.isValid()) return false;
+  const int col = GridCol(index);
+  // A computed column is grey: its cells are the calculation's, not typed.
+  if (IsComputed(col)) return false;
+  return options_.columns.NotANumber(col, grid_->Cell(col, GridRow(index)));
+}
+
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int col = GridCol(index);
@@ -46,7 +88,14 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return ToQString(grid_->Cell(col, GridRow(index)));
     case Qt::BackgroundRole:
-      if (options_.computed_columns.count(col) != 0) return QBrush(QColor(0xC0, 0xC0, 0xC0));
+      if (IsComputed(col)) return QBrush(ComputedColor());
+      if (NotANumber(index)) return QBrush(NotANumberColor());
+      return {};
+    case Qt::ToolTipRole:
+      if (NotANumber(index)) {
+        return QStringLiteral("\"%1\" is not a number; it counts as an empty cell.")
+            .arg(ToQString(grid_->Cell(col, GridRow(index))));
+      }
       return {};
     default:
       return {};
@@ -63,14 +112,14 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
   grid_->SetCell(col, row, std::move(text));
   if (on_edit_) on_edit_(col, row);
   // A calculation may have changed any cell.
-  emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
+  CellsChanged();
   return true;
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (options_.computed_columns.count(GridCol(index)) == 0) result |= Qt::ItemIsEditable;
+  if (!IsComputed(GridCol(index))) result |= Qt::ItemIsEditable;
   return result;
 }
 

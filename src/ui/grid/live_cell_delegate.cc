@@ -1,8 +1,26 @@
-#include "ui/sieve/live_cell_delegate.h"
+#include "ui/grid/live_cell_delegate.h"
 
+#include <QBrush>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace qx::ui {
+namespace {
+
+// The editor shows the cell's own background (a marked cell stays marked
+// while it is edited) and its tool tip.
+void ShowCellMarks(QLineEdit* line, const QModelIndex& index) {
+  QPalette palette =
+      line->parentWidget() != nullptr ? line->parentWidget()->palette() : line->palette();
+  const QVariant background = index.data(Qt::BackgroundRole);
+  if (background.canConvert<QBrush>()) {
+    palette.setColor(QPalette::Base, background.value<QBrush>().color());
+  }
+  if (line->palette() != palette) line->setPalette(palette);
+  line->setToolTip(index.data(Qt::ToolTipRole).toString());
+}
+
+}  // namespace
 
 LiveCellDelegate::LiveCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -22,6 +40,7 @@ void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
     const QString text = index.data(Qt::EditRole).toString();
     if (line->text() != text) line->setText(text);
+    ShowCellMarks(line, index);
     return;
   }
   QStyledItemDelegate::setEditorData(editor, index);

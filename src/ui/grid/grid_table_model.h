@@ -2,6 +2,11 @@
 // own cells, so nothing is copied into the widget. Row 0 of the grid holds
 // the column titles and becomes the view's horizontal header; with a label
 // column, column 0 becomes the vertical header.
+//
+// Computed columns are painted grey and cannot be entered. A cell of a
+// numeric column whose text is not a number is painted light red with a tool
+// tip: the calculations take it as empty. Which columns are numeric, and
+// what reads as a number, the domain's column description decides.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -10,6 +15,7 @@
 #include <set>
 
 #include "core/base/grid.h"
+#include "core/base/grid_columns.h"
 
 namespace qx::ui {
 
@@ -20,6 +26,7 @@ class GridTableModel : public QAbstractTableModel {
   struct Options {
     bool label_column = false;       // column 0 holds row labels
     std::set<int> computed_columns;  // painted grey, not editable (grid columns)
+    GridColumns columns;             // which grid columns hold numbers
   };
 
   // `grid` must outlive the model. `on_edit` runs after a cell was changed
@@ -28,8 +35,28 @@ class GridTableModel : public QAbstractTableModel {
   GridTableModel(Grid* grid, Options options, std::function<void(int col, int row)> on_edit,
                  QObject* parent = nullptr);
 
-  // The grid changed outside the view (a file was read, a calculation ran).
+  // The grid changed outside the view (a file was read, rows were added or
+  // removed): the view shows it afresh and closes an open cell editor.
   void Refresh();
+  // Only the texts of the cells changed (a calculation ran): the view keeps
+  // its current cell and an open editor.
+  void CellsChanged();
+
+  // Row changes that keep the view's current cell and open editor where
+  // they are: an empty row inserted before grid row `row` (RowCount() to
+  // append), and grid row `row` removed.
+  void InsertGridRow(int row);
+  void DeleteGridRow(int row);
+
+  // Changes the grey, non-editable columns in place. The model stays the
+  // same object, so views and their selection models never point at a model
+  // that was replaced.
+  void SetComputedColumns(std::set<int> columns);
+  const std::set<int>& computed_columns() const { return options_.computed_columns; }
+
+  // The cell's text is not a number although its column holds numbers (a
+  // computed column is never marked).
+  bool NotANumber(const QModelIndex& index) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -41,9 +68,16 @@ class GridTableModel : public QAbstractTableModel {
   // Grid coordinates of a model index.
   int GridCol(const QModelIndex& index) const;
   int GridRow(const QModelIndex& index) const;
+  // The model row of a grid row.
+  static int ModelRow(int grid_row) { return grid_row - 1; }
+
+  // The colours of computed cells and of cells that are not numbers.
+  static QColor ComputedColor();
+  static QColor NotANumberColor();
 
  private:
   int FirstCol() const { return options_.label_column ? 1 : 0; }
+  bool IsComputed(int grid_col) const { return options_.computed_columns.count(grid_col) != 0; }
 
   Grid* grid_;
   Options options_;

@@ -1,0 +1,111 @@
+#include "ui/grid/grid_editor.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "ui/grid/grid_table_model.h"
+#include "ui/grid/live_cell_delegate.h"
+
+namespace qx::ui {
+
+GridEditor::GridEditor(Grid& grid, Options options, std::function<void()> recompute,
+                       QWidget* parent)
+    : QWidget(parent), grid_(grid), recompute_(std::move(recompute)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  view_ = new GridView(this);
+  view_->setItemDelegate(new LiveCellDelegate(view_));
+  view_->set_column_fit(options.column_fit);
+  view_->set_skipped_column(options.skipped_column);
+  view_->set_append_row([this] { AppendRow(); });
+  model_ = new GridTableModel(
+      &grid_,
+      GridTableModel::Options{
+          .label_column = options.label_column,
+          .computed_columns = std::move(options.computed_columns),
+          .columns = std::move(options.columns),
+      },
+      [this](int /*col*/, int /*row*/) {
+        if (recompute_) recompute_();
+        emit edited();
+      },
+      this);
+  view_->setModel(model_);
+  layout->addWidget(view_, 1);
+
+  button_row_ = new QHBoxLayout;
+  if (options.row_buttons) {
+    insert_row_button_ = new QPushButton(QStringLiteral("&Insert Row"), this);
+    delete_row_button_ = new QPushButton(QStringLiteral("&Delete Row"), this);
+    button_row_->addWidget(insert_row_button_);
+    button_row_->addWidget(delete_row_button_);
+    connect(insert_row_button_, &QPushButton::clicked, this, &GridEditor::InsertRowClick);
+    connect(delete_row_button_, &QPushButton::clicked, this, &GridEditor::DeleteRowClick);
+  }
+  button_row_->addStretch(1);
+  layout->addLayout(button_row_);
+}
+
+void GridEditor::Refresh() {
+  const QModelIndex current = view_->currentIndex();
+  model_->Refresh();
+  if (current.isValid() && model_->rowCount() > 0) {
+    const int row = std::min(current.row(), model_->rowCount() - 1);
+    view_->setCurrentIndex(model_->index(row, current.column()));
+  }
+}
+
+void GridEditor::ShowCells() {
+  model_->CellsChanged();
+}
+
+void GridEditor::SetComputedColumns(std::set<int> columns, int skipped_column) {
+  model_->SetComputedColumns(std::move(columns));
+  view_->set_skipped_column(skipped_column);
+}
+
+int GridEditor::CurrentGridRow() const {
+  const QModelIndex current = view_->currentIndex();
+  return current.isValid() ? model_->GridRow(current) : 1;
+}
+
+void GridEditor::AppendRow() {
+  // Inserted, not reset: the view keeps its focus and its cursor.
+  model_->InsertGridRow(grid_.RowCount());
+  if (recompute_) recompute_();
+  model_->CellsChanged();
+  emit edited();
+}
+
+void GridEditor::RowsChanged(int grid_row, int column) {
+  if (recompute_) recompute_();
+  model_->CellsChanged();
+  const int row = std::clamp(grid_row, 1, grid_.LastRow());
+  view_->setCurrentIndex(model_->index(GridTableModel::ModelRow(row), column));
+  emit edited();
+}
+
+void GridEditor::InsertRowClick() {
+  const QModelIndex current = view_->currentIndex();
+  const int row = CurrentGridRow();
+  model_->InsertGridRow(row);
+  RowsChanged(row, current.isValid() ? current.column() : 0);
+}
+
+void GridEditor::DeleteRowClick() {
+  const QModelIndex current = view_->currentIndex();
+  const int row = CurrentGridRow();
+  if (grid_.RowCount() <= 2) {
+    // The grid keeps one data row: the last one is emptied instead.
+    grid_.ClearRows(1);
+  } else {
+    model_->DeleteGridRow(row);
+  }
+  RowsChanged(row, current.isValid() ? current.column() : 0);
+}
+
+}  // namespace qx::ui

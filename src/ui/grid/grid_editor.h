@@ -1,0 +1,88 @@
+// One data grid of a page as the technician edits it: the view over the
+// domain grid, the live cell editor, the Insert Row and Delete Row buttons,
+// Down on the last row appending a row, the grey computed columns and the
+// marked cells that are not numbers. After every change the user makes the
+// page's recompute callback runs the domain's calculation and the grid is
+// shown again; the page only says what to compute and which columns are
+// computed.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <set>
+
+#include "core/base/grid.h"
+#include "core/base/grid_columns.h"
+#include "ui/grid/grid_view.h"
+
+class QHBoxLayout;
+class QPushButton;
+
+namespace qx::ui {
+
+class GridTableModel;
+
+class GridEditor : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    bool label_column = false;       // column 0 holds row labels
+    GridColumns columns;             // which grid columns hold numbers (the kind's)
+    std::set<int> computed_columns;  // grey, not editable (grid columns)
+    int skipped_column = -1;         // the cursor jumps over it (model column)
+    GridView::ColumnFit column_fit;
+    bool row_buttons = true;  // "&Insert Row" and "&Delete Row" under the grid
+  };
+
+  // `grid` must outlive the editor. `recompute` runs after each change the
+  // user makes to the grid: a key in a cell, a row inserted, deleted or
+  // appended.
+  GridEditor(Grid& grid, Options options, std::function<void()> recompute,
+             QWidget* parent = nullptr);
+
+  GridView* view() const { return view_; }
+  GridTableModel* model() const { return model_; }
+  QPushButton* insert_row_button() const { return insert_row_button_; }
+  QPushButton* delete_row_button() const { return delete_row_button_; }
+  // The row of buttons under the grid, for the page's own buttons.
+  QHBoxLayout* button_row() const { return button_row_; }
+
+  // The grid changed outside the editor (a file was read, a command added a
+  // row): shows it afresh, the cursor staying in its row where it still can.
+  void Refresh();
+  // Only cell texts changed (the page ran a calculation): shows them.
+  void ShowCells();
+  // The grey columns and the column the cursor jumps over, changed in place.
+  void SetComputedColumns(std::set<int> columns, int skipped_column = -1);
+
+  // The grid row of the cursor; 1 when no cell is current.
+  int CurrentGridRow() const;
+
+ public slots:
+  // An empty row above the cursor's row.
+  void InsertRowClick();
+  // Removes the cursor's row; the last data row is emptied instead, as the
+  // grid keeps one data row.
+  void DeleteRowClick();
+
+ signals:
+  // The user changed the grid, and the recompute has run.
+  void edited();
+
+ private:
+  void AppendRow();
+  // After a change of rows: recompute, show, put the cursor back.
+  void RowsChanged(int grid_row, int column);
+
+  Grid& grid_;
+  std::function<void()> recompute_;
+  GridView* view_ = nullptr;
+  GridTableModel* model_ = nullptr;
+  QPushButton* insert_row_button_ = nullptr;
+  QPushButton* delete_row_button_ = nullptr;
+  QHBoxLayout* button_row_ = nullptr;
+};
+
+}  // namespace qx::ui
