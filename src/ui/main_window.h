@@ -141,7 +141,9 @@ class MainWindow : public QMainWindow {
   // Reads a file into the document and shows it; false when it failed.
   bool OpenFile(const std::string& path);
   // Writes the document to its file name; shows errors and warnings.
-  bool WriteDocument();
+  // Save As and Save without a file name: asks for the name first.
+  bool SaveWithDialog();
+  bool WriteDocument(const std::string& path);
   bool ExportFromSaveDialog(const SaveTarget& target);
   // Shows the document again after New, Open or a kind change.
   void SyncFromDocument();

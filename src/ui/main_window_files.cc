@@ -116,8 +116,10 @@ bool MainWindow::OpenFile(const std::string& path) {
   return outcome.result != OpenOutcome::Result::kFailed;
 }
 
-bool MainWindow::WriteDocument() {
-  auto saved = document().Save();
+bool MainWindow::WriteDocument(const std::string& path) {
+  // The document takes the new name only once the file is written, so a
+  // refused or failed save leaves the title and the file name as they were.
+  auto saved = document().SaveAs(path);
   UpdateTitle();
   if (!saved) {
     dialogs_.ShowError(saved.error().message);
@@ -144,16 +146,22 @@ bool MainWindow::ExportFromSaveDialog(const SaveTarget& target) {
 
 bool MainWindow::Save1Click() {
   Document& doc = document();
-  if (!doc.file_name().empty()) {
-    // A name preset from new.txt was never chosen in the save dialog, so
-    // nobody has agreed yet to replace a file of that name.
-    if (doc.file_name_is_preset() && FileExists(doc.file_name()) &&
-        !dialogs_.AskYesNo(ReplaceQuestion(doc.file_name()))) {
-      return false;
-    }
-    return WriteDocument();
+  if (doc.file_name().empty()) return SaveWithDialog();
+  // A name preset from new.txt was never chosen in the save dialog, so
+  // nobody has agreed yet to replace a file of that name.
+  if (doc.file_name_is_preset() && FileExists(doc.file_name()) &&
+      !dialogs_.AskYesNo(ReplaceQuestion(doc.file_name()))) {
+    return false;
   }
+  return WriteDocument(doc.file_name());
+}
 
+bool MainWindow::SaveAs1Click() {
+  return SaveWithDialog();
+}
+
+bool MainWindow::SaveWithDialog() {
+  Document& doc = document();
   FileDialogRequest request;
   request.title = "Save As";
   request.folder = StartFolder();
@@ -171,6 +179,7 @@ bool MainWindow::Save1Click() {
   RememberFolder(choice->path);
 
   const SaveTarget target = doc.ResolveSaveName(PathFromUtf8(choice->path));
+  // An exported report leaves the test's own file name as it was.
   if (target.kind != SaveTarget::Kind::kDataFile) return ExportFromSaveDialog(target);
   // With no kind there is no format to write the test in.
   if (!doc.kind()) return false;
@@ -180,31 +189,7 @@ bool MainWindow::Save1Click() {
   if (path != choice->path && FileExists(path) && !dialogs_.AskYesNo(ReplaceQuestion(path))) {
     return false;
   }
-  doc.SetFileName(path);
-  if (!WriteDocument()) {
-    // Nothing was written under the new name; it does not become the
-    // test's file.
-    doc.SetFileName("");
-    UpdateTitle();
-    return false;
-  }
-  return true;
-}
-
-bool MainWindow::SaveAs1Click() {
-  Document& doc = document();
-  const std::string previous = doc.file_name();
-  if (previous.empty()) return Save1Click();
-  const bool previous_preset = doc.file_name_is_preset();
-  doc.SetFileName("");
-  const bool saved = Save1Click();
-  if (doc.file_name().empty()) {
-    // Cancelled, failed, or the report was exported: the test keeps its file.
-    doc.SetFileName(previous);
-    doc.set_file_name_is_preset(previous_preset);
-  }
-  UpdateTitle();
-  return saved;
+  return WriteDocument(path);
 }
 
 void MainWindow::Print1Click() {

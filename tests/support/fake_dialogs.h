@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,13 @@ class FakeDialogs : public ui::Dialogs {
     return Next(save_answers, "save dialog");
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
+  // Runs while an error is showing, to see the window as the user sees it then.
+  std::function<void()> while_error_shows;
+
+  void ShowError(const std::string& text) override {
+    errors.push_back(text);
+    if (while_error_shows) while_error_shows();
+  }
   // An unexpected question is answered with Cancel.
   ui::SaveChangesAnswer AskSaveChanges(const std::string& text) override {
     save_changes_questions.push_back(text);

@@ -261,6 +261,20 @@ TEST_F(DocumentCommandsTest, FailedExportIsShownAndKeepsTheFileName) {
   EXPECT_EQ(document().file_name(), path);
 }
 
+TEST_F(DocumentCommandsTest, FailedSaveAsKeepsTheTitleAndFileName) {
+  const std::string path = CopySample("a.siv");
+  ASSERT_TRUE(window().QuickLoad(path));
+  const std::string title = Title();
+  std::string title_while_error_shows;
+  dialogs_.while_error_shows = [&] { title_while_error_shows = Title(); };
+  dialogs_.save_answers.push_back(FakeDialogs::Choose(workspace_.File("no such folder/b.siv"), 1));
+  EXPECT_FALSE(window().SaveAs1Click());
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(title_while_error_shows, title);
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(document().file_name(), path);
+}
+
 TEST_F(DocumentCommandsTest, CancelledSaveAsKeepsTheFileName) {
   const std::string path = CopySample("a.siv");
   ASSERT_TRUE(window().QuickLoad(path));

@@ -306,6 +306,16 @@ TEST_F(SieveDataPageTest, ComputeFillsTheBoxesAndLeavesUndefinedOnesEmpty) {
   EXPECT_EQ(page_.diameter_edit(4)->text(), "");
 }
 
+TEST_F(SieveDataPageTest, ComputeNamesASizeThatDoesNotReadAndLeavesItsDiameterEmpty) {
+  EnterRows({{"25", "0"}, {"19", "120"}, {"12.5", "300"}, {"#4", "500"}, {"", "80"}});
+  page_.compute_button()->click();
+  // 10 % lies between 12.5 mm and the size that does not read.
+  EXPECT_EQ(page_.diameter_edit(0)->text(), "");
+  EXPECT_EQ(page_.diameter_edit(3)->text(), "");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_NE(dialogs_.messages[0].find("\"#4\""), std::string::npos) << dialogs_.messages[0];
+}
+
 TEST_F(SieveDataPageTest, BoxesWriteThroughAndCalculateFillsTheFmBox) {
   QTest::keyClicks(page_.dirty_dry_edit(), "3465.2");
   QTest::keyClicks(page_.clean_dry_edit(), "3300");

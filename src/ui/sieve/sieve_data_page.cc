@@ -204,6 +204,13 @@ void SieveDataPage::CalculateFmClick() {
 void SieveDataPage::ComputeClick() {
   page_.ComputeDiameters();
   ShowDiameters();
+  // A diameter left empty because a cell does not read says which cell.
+  const std::vector<std::string>& problems = page_.diameters().problems;
+  if (problems.empty()) return;
+  std::string text;
+  for (const std::string& problem : problems)
+    text += (text.empty() ? "" : "\n") + problem;
+  dialogs_.ShowMessage(text);
 }
 
 void SieveDataPage::ConfigureClick() {
