@@ -12,8 +12,9 @@
 namespace qx::numeric {
 
 // One segment of the curve: a·t³ + b·t² + c·t + d with t = x − x[i].
-// Evaluated term by term, as the curve has always been, so that maxima that
-// are rounded for the report do not move by a last digit.
+// Evaluated term by term rather than in nested form, so that a maximum
+// density rounded for the report keeps the last digit of reports already
+// printed from the same points.
 struct Cubic {
   double a = 0;
   double b = 0;
