@@ -21,15 +21,23 @@ ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& d
                    &MainWindow::ReportF71Click);
   QObject::connect(controller, &ReportController::HeadingsViewRequested, &window,
                    &MainWindow::HeadingsF81Click);
-  QObject::connect(controller, &ReportController::FloatingChanged, &window, [&window](bool on) {
-    window.button_bar()->refresh_button()->setVisible(on);
-  });
+  QObject::connect(controller, &ReportController::FloatingChanged, &window,
+                   [&window](bool on) { window.button_bar()->refresh_button()->setVisible(on); });
   return controller;
+}
+
+// The document's page of a kind as the kind's own page type. The domain's
+// list of kinds makes each page, so a wrong type is a programming error,
+// caught here when the window starts (std::bad_cast).
+template <typename Page>
+Page& DomainPage(Session& session, TestKind kind) {
+  return dynamic_cast<Page&>(session.document().page(kind));
 }
 
 void InstallSieve(MainWindow& window, Session& session, Dialogs& dialogs,
                   ReportController& report) {
-  auto* sieve = new SieveDataPage(session, dialogs, &window);
+  auto* sieve = new SieveDataPage(DomainPage<sieve::SievePage>(session, TestKind::kSieve), session,
+                                  dialogs, &window);
   window.SetDataPage(TestKind::kSieve, sieve);
   QObject::connect(&window, &MainWindow::DocumentReplaced, sieve, [sieve] {
     sieve->CloseOptionsWindow();

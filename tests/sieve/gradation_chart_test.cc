@@ -62,7 +62,7 @@ TEST(Ranges, LastPointsAboveEachBoundary) {
 
 class ChartTest : public ::testing::Test {
  protected:
-  ChartTest() : document_(CreateKindPages()) {
+  ChartTest() : document_(CreateKindPages(NoWorkspaceContext())) {
     document_.SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
   }
 
@@ -158,7 +158,7 @@ TEST_F(ChartTest, TableOfValuesWithRetainedAndLimits) {
 }
 
 TEST_F(ChartTest, SieveReportWithoutCertificationPicture) {
-  auto& page = document_.page_as<SievePage>(TestKind::kSieve);
+  auto& page = dynamic_cast<SievePage&>(document_.page(TestKind::kSieve));
   page.data().grid = MakeGrid({{"25", "0"}, {"4.75", "500"}, {"", "80"}});
   page.Recompute();
   ReportRun& run = Run();

@@ -76,4 +76,20 @@ void Grid::DeleteRow(int row) {
   --row_count_;
 }
 
+int InsertGridRow(Grid& grid, int row) {
+  if (grid.RowCount() == 0) grid.SetRowCount(1);  // the title row
+  const int at = row >= 1 && row < grid.RowCount() ? row : grid.RowCount();
+  grid.InsertRow(at);
+  return at;
+}
+
+void DeleteGridRow(Grid& grid, int row) {
+  if (row < 1 || row > grid.LastRow()) return;
+  if (grid.RowCount() <= 2) {
+    grid.ClearRows(1);
+  } else {
+    grid.DeleteRow(row);
+  }
+}
+
 }  // namespace qx

@@ -84,7 +84,7 @@ std::optional<double> PercentPassing(const Grid& grid, int i, bool cumulative) {
 
 }  // namespace
 
-void calcgrid(Grid& grid, GridModes modes, int percent_decimals) {
+void calcgrid(Grid& grid, SieveGridModes modes, int percent_decimals) {
   if (!modes.calculate) return;
   for (int i = 1; i <= grid.LastRow(); ++i) {
     grid.SetCell(kPassingCol, i, "");

@@ -24,7 +24,6 @@
 namespace qx::ui {
 namespace {
 
-constexpr char kOptionsSection[] = "sieveoptions.txt";
 constexpr char kOptionsCaption[] = "Sieve Reporting Options";
 constexpr int kSidePanelWidth = 380;
 
@@ -44,11 +43,9 @@ QLineEdit* MakeReadOnlyBox(QWidget* parent) {
 
 }  // namespace
 
-SieveDataPage::SieveDataPage(Session& session, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent),
-      session_(session),
-      dialogs_(dialogs),
-      page_(session.document().page_as<sieve::SievePage>(TestKind::kSieve)) {
+SieveDataPage::SieveDataPage(sieve::SievePage& page, Session& session, Dialogs& dialogs,
+                             QWidget* parent)
+    : QWidget(parent), session_(session), dialogs_(dialogs), page_(page) {
   setObjectName("Sieve");
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(BuildGridPanel(), 1);
@@ -225,21 +222,14 @@ void SieveDataPage::GridChanged(int current_row, int current_col) {
 
 void SieveDataPage::InsertRowClick() {
   const QModelIndex current = grid_view_->currentIndex();
-  const int row = CurrentGridRow();
-  page_.data().grid.InsertRow(row);
+  const int row = InsertGridRow(page_.data().grid, CurrentGridRow());
   GridChanged(row, current.isValid() ? current.column() : sieve::kSizeCol);
 }
 
 void SieveDataPage::DeleteRowClick() {
   const QModelIndex current = grid_view_->currentIndex();
   const int row = CurrentGridRow();
-  Grid& grid = page_.data().grid;
-  if (grid.RowCount() <= 2) {
-    // The grid keeps one data row: the last one is emptied instead.
-    grid.ClearRows(1);
-  } else {
-    grid.DeleteRow(row);
-  }
+  DeleteGridRow(page_.data().grid, row);
   GridChanged(row, current.isValid() ? current.column() : sieve::kSizeCol);
 }
 
@@ -269,7 +259,7 @@ void SieveDataPage::ConfigureClick() {
     connect(options_window_, &SieveOptionsWindow::refreshViewsRequested, this,
             &SieveDataPage::refreshViewsRequested);
   }
-  options_window_->Open(kOptionsSection, kOptionsCaption, [this] {
+  options_window_->Open(std::string(kSieveOptionsSection), kOptionsCaption, [this] {
     page_.ReloadOptions();
     page_.Recompute();
     ShowGrid();
