@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/locale.h"
+#include "support/fake_kind_context.h"
 
 namespace qx::sieve {
 namespace {
@@ -88,6 +89,22 @@ TEST_F(SieveOptionsTest, SavingTheFormStoresBoundariesAsTypedAndRemovesSurplusFm
   EXPECT_EQ(loaded.fm_sieves.size(), 6u);
   EXPECT_TRUE(loaded.show_table);
   EXPECT_EQ(loaded.percent_decimals, 2);
+}
+
+TEST_F(SieveOptionsTest, TheFormIsStoredThroughTheContextOrNotAtAll) {
+  testing::FakeKindContext context;
+  context.main_settings = "[concrete]\r\nLeft=1\r\n";
+  SieveOptionsForm form = LoadSieveOptionsForm(context, kAsphaltOptionsSection);
+  form.options.x_label = "Opening";
+  ASSERT_TRUE(StoreSieveOptions(context, kAsphaltOptionsSection, form).ok());
+  EXPECT_EQ(LoadSieveOptionsForm(context, kAsphaltOptionsSection).options.x_label, "Opening");
+  EXPECT_TRUE(context.MainSettings().KeyExists("concrete", "Left"));  // other sections stay
+
+  context.settings_writable = false;
+  const std::string before = context.main_settings;
+  form.options.x_label = "Lost";
+  EXPECT_FALSE(StoreSieveOptions(context, kAsphaltOptionsSection, form).ok());
+  EXPECT_EQ(context.main_settings, before);
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ SieveOptionsForm LoadSieveOptionsForm(const IniFile& settings, std::string_view 
   return form;
 }
 
+SieveOptionsForm LoadSieveOptionsForm(const KindContext& context, std::string_view section) {
+  return LoadSieveOptionsForm(context.MainSettings(), section);
+}
+
 SieveReportOptions GetSieveOptions(const IniFile& settings, std::string_view section) {
   SieveReportOptions options;
   for (std::size_t i = 0; i < kSieveSwitches.size(); ++i) {
@@ -142,6 +146,12 @@ void SaveSieveOptions(IniFile& settings, std::string_view section, const SieveOp
   for (std::size_t i = 0; i < form.boundary_texts.size(); ++i) {
     settings.WriteString(section, BoundaryKey(i), TrimBlanks(form.boundary_texts[i]));
   }
+}
+
+Status StoreSieveOptions(const KindContext& context, std::string_view section,
+                         const SieveOptionsForm& form) {
+  return context.EditMainSettings(
+      [&](IniFile& settings) { SaveSieveOptions(settings, section, form); });
 }
 
 }  // namespace qx::sieve

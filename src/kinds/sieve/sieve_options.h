@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/result.h"
+#include "core/document/kind_context.h"
 #include "core/workspace/ini_file.h"
 #include "core/workspace/settings.h"
 
@@ -99,6 +101,9 @@ struct SieveOptionsForm {
 // size too), and is the proposal's when no FM key is stored.
 SieveOptionsForm LoadSieveOptionsForm(const IniFile& settings, std::string_view section);
 
+// The same from the context's "Quarnix.ini".
+SieveOptionsForm LoadSieveOptionsForm(const KindContext& context, std::string_view section);
+
 // Loads a section; missing keys, and values that do not parse, take the
 // defaults above. The FM list stops at the first missing or empty key.
 SieveReportOptions GetSieveOptions(const IniFile& settings, std::string_view section);
@@ -108,5 +113,9 @@ void SaveSieveOptions(IniFile& settings, std::string_view section,
                       const SieveReportOptions& options);
 // The same for the window, with the boundaries stored as typed.
 void SaveSieveOptions(IniFile& settings, std::string_view section, const SieveOptionsForm& form);
+// Stores the window's form in the context's "Quarnix.ini"; the error when the
+// file could not be read or written (an unreadable file is left as it is).
+Status StoreSieveOptions(const KindContext& context, std::string_view section,
+                         const SieveOptionsForm& form);
 
 }  // namespace qx::sieve

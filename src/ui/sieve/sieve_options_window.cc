@@ -187,8 +187,7 @@ void SieveOptionsWindow::Open(const std::string& section, const QString& caption
 }
 
 void SieveOptionsWindow::LoadControls() {
-  const sieve::SieveOptionsForm form =
-      sieve::LoadSieveOptionsForm(session_.MainSettings(), section_);
+  const sieve::SieveOptionsForm form = sieve::LoadSieveOptionsForm(session_, section_);
   const SieveReportOptions& options = form.options;
   for (std::size_t i = 0; i < sieve::kSieveSwitches.size(); ++i) {
     check_boxes_[i]->setChecked(options.*sieve::kSieveSwitches[i].field);
@@ -225,9 +224,7 @@ SieveReportOptions SieveOptionsWindow::OptionsFromControls() const {
 }
 
 bool SieveOptionsWindow::Apply(bool from_ok) {
-  const sieve::SieveOptionsForm form = FormFromControls();
-  const Status saved = session_.EditMainSettings(
-      [&](IniFile& settings) { sieve::SaveSieveOptions(settings, section_, form); });
+  const Status saved = sieve::StoreSieveOptions(session_, section_, FormFromControls());
   if (!saved) {
     dialogs_.ShowError(saved.error().message);
     return false;
