@@ -8,7 +8,7 @@ namespace {
 constexpr int kRangeRows = 4;
 
 std::string FmName(int row) {
-  return "FM" + std::to_string(row);
+  return FmKey(static_cast<std::size_t>(row));
 }
 
 }  // namespace

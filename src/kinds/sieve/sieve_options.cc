@@ -27,9 +27,6 @@ std::string BoundaryKey(std::size_t index) {
 std::string PrecisionKey(std::size_t index) {
   return Key("spinedit", index + 1);
 }
-std::string FmKey(std::size_t number) {
-  return Key("FM", number);
-}
 constexpr std::string_view kXLabelKey = "edit1";
 constexpr std::string_view kYLabelKey = "edit2";
 
@@ -45,6 +42,10 @@ void ReadPrecisions(const IniFile& settings, std::string_view section,
 }
 
 }  // namespace
+
+std::string FmKey(std::size_t number) {
+  return Key("FM", number);
+}
 
 SieveReportOptions OptionsWindowProposal() {
   SieveReportOptions options;

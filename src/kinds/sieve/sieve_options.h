@@ -79,6 +79,10 @@ inline constexpr std::array<SievePrecision, 3> kSievePrecisions = {{
     {"Weight", &SieveReportOptions::weight_decimals},
 }};
 
+// The key of FM list entry `number` (from 1), "FM" + number; the options
+// window shows it as the entry's name.
+std::string FmKey(std::size_t number);
+
 // What the options window proposes for a section that stores nothing yet.
 SieveReportOptions OptionsWindowProposal();
 // The window's proposal of the three boundaries, as it shows them.
