@@ -4,19 +4,26 @@
 #include "kinds/sieve/sieve_page.h"
 
 namespace qx {
+namespace {
 
-std::vector<std::unique_ptr<KindPage>> CreateKindPages() {
-  std::vector<std::unique_ptr<KindPage>> pages;
+using Pages = std::vector<std::unique_ptr<KindPage>>;
+
+// Puts a kind's own page in the place of its placeholder.
+template <typename Page>
+void Add(Pages& pages, const KindContext& context) {
+  auto page = std::make_unique<Page>(context);
+  const auto index = static_cast<std::size_t>(page->Kind());
+  pages[index] = std::move(page);
+}
+
+}  // namespace
+
+Pages CreateKindPages(const KindContext& context) {
+  Pages pages;
   for (const KindInfo& info : AllKinds()) {
-    switch (info.kind) {
-      case TestKind::kSieve:
-        pages.push_back(std::make_unique<sieve::SievePage>());
-        break;
-      default:
-        pages.push_back(std::make_unique<PlaceholderPage>(info.kind));
-        break;
-    }
+    pages.push_back(std::make_unique<PlaceholderPage>(info.kind, context));
   }
+  Add<sieve::SievePage>(pages, context);
   return pages;
 }
 

@@ -8,7 +8,7 @@ namespace qx {
 
 class PlaceholderPage final : public KindPage {
  public:
-  explicit PlaceholderPage(TestKind kind) : kind_(kind) {}
+  PlaceholderPage(TestKind kind, const KindContext& context) : KindPage(context), kind_(kind) {}
   TestKind Kind() const override { return kind_; }
   void Reset() override {}
 

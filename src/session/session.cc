@@ -10,7 +10,6 @@
 #include "core/workspace/file_io.h"
 #include "core/workspace/workspace_paths.h"
 #include "kinds/all_kinds.h"
-#include "kinds/sieve/sieve_page.h"
 
 namespace qx {
 
@@ -18,7 +17,7 @@ Session::Session(std::string_view program_folder, WorkspaceLoadHooks hooks)
     : workspace_list_(LoadWorkspaceList(program_folder)),
       configuration_(InitialConfiguration(program_folder, workspace_list_)),
       hooks_(std::move(hooks)),
-      document_(CreateKindPages()) {
+      document_(CreateKindPages(*this)) {
   WorkspaceLoadRequest request;
   request.first_load = true;
   if (workspace_list_.selector_visible) {
@@ -47,31 +46,34 @@ void Session::LoadWorkspace(const WorkspaceLoadRequest& request) {
 void Session::WireDocument() {
   document_.set_font_file_listener([this](const std::string& file) { LoadFonts(file); });
   document_.set_config_reader([this](std::string_view name) { return ReadConfigFile(name); });
-  auto& sieve = document_.page_as<sieve::SievePage>(TestKind::kSieve);
-  sieve.set_environment({
-      .load_options =
-          [this] { return sieve::GetSieveOptions(MainSettings(), sieve::kSieveOptionsSection); },
-      .grid_modes =
-          [this] {
-            const SieveGridOptions& options = configuration_.sieve_grid_options;
-            return sieve::GridModes{.cumulative = options.cumulative,
-                                    .calculate = options.calculate};
-          },
-  });
 }
 
 std::optional<std::string> Session::ReadConfigFile(std::string_view file_name) const {
-  const auto path = FindWorkspaceFile(paths().ConfigsFolder(), file_name);
+  const auto path = qx::FindWorkspaceFile(paths().ConfigsFolder(), file_name);
   if (!path) return std::nullopt;
   auto bytes = ReadFileBytes(PathFromUtf8(*path));
   if (!bytes) return std::nullopt;
   return std::move(bytes).value();
 }
 
+std::optional<std::string> Session::FindWorkspaceFile(std::string_view file_name) const {
+  return qx::FindWorkspaceFile(paths().workspace_folder, file_name);
+}
+
+std::optional<NewTxtPreset> Session::ReadNewTxtPreset() const {
+  const auto path = FindWorkspaceFile(kNewTxtFileName);
+  if (!path) return std::nullopt;
+  auto bytes = ReadFileBytes(PathFromUtf8(*path));
+  if (!bytes) return std::nullopt;
+  const std::string_view extension =
+      document_.kind() ? InfoOf(*document_.kind()).extension : std::string_view();
+  return DecodeNewTxt(bytes.value(), paths().workspace_folder, extension);
+}
+
 FileLookup Session::WorkspaceLookup() const {
   return [](const std::filesystem::path& folder,
             std::string_view file_name) -> std::optional<std::filesystem::path> {
-    const auto found = FindWorkspaceFile(Utf8FromPath(folder), file_name);
+    const auto found = qx::FindWorkspaceFile(Utf8FromPath(folder), file_name);
     if (!found) return std::nullopt;
     return PathFromUtf8(*found);
   };
@@ -107,6 +109,15 @@ ReportInputs Session::MakeReportInputs() const {
 
 IniFile Session::MainSettings() const {
   return IniFile::LoadOrEmpty(paths().MainSettingsFile());
+}
+
+Status Session::EditMainSettings(const std::function<void(IniFile&)>& edit) const {
+  const std::string path = paths().MainSettingsFile();
+  Result<IniFile> loaded = IniFile::Load(path);
+  if (!loaded) return loaded.error();
+  IniFile settings = std::move(loaded).value();
+  edit(settings);
+  return settings.Save(path);
 }
 
 std::string ExecutableFolder() {

@@ -1,6 +1,8 @@
 // The program's state outside its windows: the workspace list of "QX Path.ini",
 // the configuration of the current workspace, and the open document, wired
 // together. The desktop program and the command-line tool both start here.
+// The session is the context of the document's kind pages: they read the
+// workspace through it.
 #pragma once
 
 #include <memory>
@@ -9,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/document/command_line.h"
 #include "core/document/document.h"
+#include "core/document/kind_context.h"
 #include "core/report/file_lookup.h"
 #include "core/report/report_fonts.h"
 #include "core/report/report_inputs.h"
@@ -19,11 +23,14 @@
 
 namespace qx {
 
-class Session {
+class Session final : public KindContext {
  public:
   // Reads "QX Path.ini" of the program folder and runs the first workspace
   // load. `hooks` are the readers of other parts of the program.
   explicit Session(std::string_view program_folder, WorkspaceLoadHooks hooks = {});
+  // The document's pages keep a reference to the session, their context.
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   const WorkspaceList& workspace_list() const { return workspace_list_; }
   WorkspaceConfiguration& configuration() { return configuration_; }
@@ -40,11 +47,17 @@ class Session {
   void LoadWorkspace(const WorkspaceLoadRequest& request);
   void set_hooks(WorkspaceLoadHooks hooks) { hooks_ = std::move(hooks); }
 
-  // A file of the workspace's configs folder, found without regard to case;
-  // nullopt when it does not exist.
-  std::optional<std::string> ReadConfigFile(std::string_view file_name) const;
-  // The main settings file "Quarnix.ini" of the workspace (empty when missing).
-  IniFile MainSettings() const;
+  // KindContext: "Quarnix.ini" of the workspace, the configuration of the
+  // last load, and the workspace's files found without regard to case.
+  IniFile MainSettings() const override;
+  Status EditMainSettings(const std::function<void(IniFile&)>& edit) const override;
+  const WorkspaceConfiguration& Configuration() const override { return configuration_; }
+  std::optional<std::string> ReadConfigFile(std::string_view file_name) const override;
+  std::optional<std::string> FindWorkspaceFile(std::string_view file_name) const override;
+
+  // The "NEW" command line's preset from new.txt of the workspace folder, for
+  // the current kind; nullopt when there is no new.txt.
+  std::optional<NewTxtPreset> ReadNewTxtPreset() const;
 
   // The six report fonts of the current kind (the defaults, then
   // fonts/q3.fnt, then the kind's own file once a kind is chosen).

@@ -13,11 +13,16 @@
 namespace qx::ui {
 namespace {
 
-using PageCreator = DataPage* (*)(Session& session, Dialogs& dialogs, QWidget* parent);
+using PageCreator = DataPage* (*)(TestKind kind, Session& session, Dialogs& dialogs,
+                                  QWidget* parent);
 
-template <typename Page>
-DataPage* Create(Session& session, Dialogs& dialogs, QWidget* parent) {
-  return new Page(session, dialogs, parent);
+// A window page over the document's page of its kind, as the kind's own page
+// type. The domain's list of kinds makes each page, so a wrong type is a
+// programming error, caught here when the window starts (std::bad_cast).
+template <typename Page, typename KindPageType>
+DataPage* Create(TestKind kind, Session& session, Dialogs& dialogs, QWidget* parent) {
+  auto& domain_page = dynamic_cast<KindPageType&>(session.document().page(kind));
+  return new Page(domain_page, session, dialogs, parent);
 }
 
 // The kinds whose data page has been built, one line each; the other kinds
@@ -27,7 +32,7 @@ struct PageEntry {
   PageCreator create;
 };
 constexpr PageEntry kDataPages[] = {
-    {TestKind::kSieve, &Create<SieveDataPage>},
+    {TestKind::kSieve, &Create<SieveDataPage, sieve::SievePage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
@@ -67,7 +72,8 @@ void InstallPages(MainWindow& window, Session& session, Dialogs& dialogs,
                   ReportDialogs* report_dialogs) {
   ReportController* report = InstallReport(window, session, dialogs, report_dialogs);
   for (const PageEntry& entry : kDataPages) {
-    InstallDataPage(window, *report, entry.kind, entry.create(session, dialogs, &window));
+    InstallDataPage(window, *report, entry.kind,
+                    entry.create(entry.kind, session, dialogs, &window));
   }
 }
 

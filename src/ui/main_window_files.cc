@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "core/base/safe_save.h"
-#include "core/base/text_encoding.h"
 #include "core/workspace/file_io.h"
 #include "ui/dialogs.h"
 #include "ui/file_filters.h"
@@ -200,17 +199,7 @@ void MainWindow::Print1Click() {
 }
 
 void MainWindow::ApplyNewTxtPreset() {
-  Document& doc = document();
-  const WorkspacePaths& paths = session_.paths();
-  if (const auto path = FindWorkspaceFile(paths.workspace_folder, "new.txt")) {
-    if (auto bytes = ReadFileBytes(PathFromUtf8(*path))) {
-      ApplyNewTxt(doc, Cp1252ToUtf8(bytes.value()));
-      // The preset name has no folder; it belongs in the workspace folder,
-      // whatever the process's current folder is.
-      doc.SetFileName(paths.workspace_folder + doc.file_name());
-      doc.set_file_name_is_preset(true);
-    }
-  }
+  if (const auto preset = session_.ReadNewTxtPreset()) ApplyNewTxt(document(), *preset);
   SyncFromDocument();
   ShowView(View::kHeadings);
 }

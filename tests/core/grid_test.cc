@@ -8,7 +8,8 @@ namespace {
 Grid Numbered(int cols, int rows) {
   Grid grid(cols, rows);
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) grid.SetCell(c, r, std::to_string(c) + ":" + std::to_string(r));
+    for (int c = 0; c < cols; ++c)
+      grid.SetCell(c, r, std::to_string(c) + ":" + std::to_string(r));
   }
   return grid;
 }
@@ -38,6 +39,44 @@ TEST(Grid, InsertAndDeleteRows) {
   grid.ClearRows(1);
   EXPECT_EQ(grid.Cell(1, 0), "1:0");
   EXPECT_EQ(grid.Cell(1, 2), "");
+}
+
+// Insert Row and Delete Row of the data pages: the grid always keeps one
+// data row, and a row outside the data rows never reaches the grid.
+TEST(Grid, RowButtonsKeepOneDataRow) {
+  struct Case {
+    const char* name;
+    int rows;  // title row included
+    bool insert;
+    int row;
+    std::vector<std::string> column0;  // after the command, title row included
+    int inserted_at = -1;
+  };
+  const Case cases[] = {
+      {"insert before a row", 4, true, 2, {"0:0", "0:1", "", "0:2", "0:3"}, 2},
+      {"insert without a current row appends", 3, true, 0, {"0:0", "0:1", "0:2", ""}, 3},
+      {"insert past the last row appends", 3, true, 7, {"0:0", "0:1", "0:2", ""}, 3},
+      {"insert into a grid of titles only", 1, true, 1, {"0:0", ""}, 1},
+      {"delete a middle row", 4, false, 2, {"0:0", "0:1", "0:3"}},
+      {"delete the last row", 4, false, 3, {"0:0", "0:1", "0:2"}},
+      {"the one data row is emptied", 2, false, 1, {"0:0", ""}},
+      {"the title row stays", 3, false, 0, {"0:0", "0:1", "0:2"}},
+      {"a row past the grid changes nothing", 3, false, 3, {"0:0", "0:1", "0:2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid = Numbered(2, c.rows);
+    if (c.insert) {
+      EXPECT_EQ(InsertGridRow(grid, c.row), c.inserted_at);
+    } else {
+      DeleteGridRow(grid, c.row);
+    }
+    std::vector<std::string> column0;
+    for (int r = 0; r < grid.RowCount(); ++r)
+      column0.push_back(grid.Cell(0, r));
+    EXPECT_EQ(column0, c.column0);
+    EXPECT_EQ(grid.Cell(1, 0), "1:0");
+  }
 }
 
 }  // namespace

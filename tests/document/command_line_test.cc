@@ -38,24 +38,28 @@ TEST(CommandLine, Words) {
 }
 
 TEST(NewTxt, PresetsHeadingsAndASafeFileName) {
-  Document document(CreateKindPages());
+  Document document(CreateKindPages(NoWorkspaceContext()));
   document.SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
-  ApplyNewTxt(document, "P/1\r\n7\r\nACME Ltd|12 Main St\r\nRoad works\r\nCrushed stone\r\n");
+  // Windows-1252 bytes: 0xE9 is "é".
+  ApplyNewTxt(document,
+              DecodeNewTxt("P/1\r\n7\r\nACME Ltd|12 Main St\r\nRoad works\r\nCaf\xE9 stone\r\n",
+                           "/lab/", "siv"));
   EXPECT_EQ(document.headings().Text(1), "P/1");
   EXPECT_EQ(document.headings().Text(9), "7");
   EXPECT_EQ(document.headings().Text(17), "ACME Ltd\r\n12 Main St");
   EXPECT_EQ(document.headings().Text(18), "Road works");
-  EXPECT_EQ(document.headings().Text(19), "Crushed stone");
-  EXPECT_EQ(document.file_name(), "P_1-7.siv");
+  EXPECT_EQ(document.headings().Text(19), "Caf\u00e9 stone");
+  EXPECT_EQ(document.file_name(), "/lab/P_1-7.siv");
   EXPECT_TRUE(document.file_name_is_preset());
 }
 
 TEST(NewTxt, ShortFileLeavesTheRestEmpty) {
-  Document document(CreateKindPages());
-  document.SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
-  ApplyNewTxt(document, "P1");
-  EXPECT_EQ(document.headings().Text(9), "");
-  EXPECT_EQ(document.file_name(), "P1-.siv");
+  const NewTxtPreset preset = DecodeNewTxt("P1", "", "siv");
+  EXPECT_EQ(preset.file_name, "P1-.siv");
+  ASSERT_EQ(preset.headings.size(), 5u);
+  for (std::size_t i = 1; i < preset.headings.size(); ++i) {
+    EXPECT_EQ(preset.headings[i].second, "") << "slot " << preset.headings[i].first;
+  }
 }
 
 }  // namespace

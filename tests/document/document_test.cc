@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 // A Sieve page whose file is one line: the text of its single field.
 class FakeSievePage final : public KindPage {
  public:
+  FakeSievePage() : KindPage(NoWorkspaceContext()) {}
   TestKind Kind() const override { return TestKind::kSieve; }
   void Reset() override { field = "default"; }
   bool HasFileFormat() const override { return true; }
@@ -46,7 +47,7 @@ std::vector<std::unique_ptr<KindPage>> Pages() {
     if (info.kind == TestKind::kSieve) {
       pages.push_back(std::make_unique<FakeSievePage>());
     } else {
-      pages.push_back(std::make_unique<PlaceholderPage>(info.kind));
+      pages.push_back(std::make_unique<PlaceholderPage>(info.kind, NoWorkspaceContext()));
     }
   }
   return pages;
@@ -67,7 +68,7 @@ class DocumentTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  FakeSievePage& sieve() { return document_.page_as<FakeSievePage>(TestKind::kSieve); }
+  FakeSievePage& sieve() { return dynamic_cast<FakeSievePage&>(document_.page(TestKind::kSieve)); }
 
   fs::path folder_;
   Document document_{Pages()};

@@ -63,5 +63,14 @@ TEST(KindRegistry, OnlyCoringDensitiesAndLogNumberPages) {
   }
 }
 
+TEST(KindRegistry, FiveKindsHaveReportLayoutOptions) {
+  for (const KindInfo& info : AllKinds()) {
+    const bool expected = info.kind == TestKind::kAsphalt || info.kind == TestKind::kConcrete ||
+                          info.kind == TestKind::kDensities || info.kind == TestKind::kHydrometer ||
+                          info.kind == TestKind::kSieve;
+    EXPECT_EQ(info.report_layout_options, expected) << info.name;
+  }
+}
+
 }  // namespace
 }  // namespace qx

@@ -22,7 +22,7 @@ namespace qx::testing {
 class BodyPage final : public KindPage {
  public:
   BodyPage(TestKind kind, std::function<void(ReportRun&)> body)
-      : kind_(kind), body_(std::move(body)) {}
+      : KindPage(NoWorkspaceContext()), kind_(kind), body_(std::move(body)) {}
   TestKind Kind() const override { return kind_; }
   void Reset() override {}
   void PrintReportBody(ReportRun& run) const override {
@@ -36,7 +36,7 @@ class BodyPage final : public KindPage {
 
 inline std::vector<std::unique_ptr<KindPage>> PagesWithBody(TestKind kind,
                                                             std::function<void(ReportRun&)> body) {
-  auto pages = CreateKindPages();
+  auto pages = CreateKindPages(NoWorkspaceContext());
   pages[static_cast<std::size_t>(kind)] = std::make_unique<BodyPage>(kind, std::move(body));
   return pages;
 }
@@ -47,8 +47,9 @@ inline constexpr double kAddressLine = 8.0 / 72 * 1.2;
 
 class FrameTest : public ::testing::Test {
  protected:
-  explicit FrameTest(PageOrientation orientation = PageOrientation::kPortrait,
-                     std::vector<std::unique_ptr<KindPage>> pages = CreateKindPages())
+  explicit FrameTest(
+      PageOrientation orientation = PageOrientation::kPortrait,
+      std::vector<std::unique_ptr<KindPage>> pages = CreateKindPages(NoWorkspaceContext()))
       : device(orientation), document(std::move(pages)) {}
 
   void Select(TestKind kind) { document.SelectKind(kind, Document::Selection::kFromMenu); }

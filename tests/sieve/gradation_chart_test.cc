@@ -87,7 +87,7 @@ TEST(Ranges, BoundaryBetweenTwoSievesIsReadOffTheCurve) {
 
 class ChartTest : public ::testing::Test {
  protected:
-  ChartTest() : document_(CreateKindPages()) {
+  ChartTest() : document_(CreateKindPages(NoWorkspaceContext())) {
     document_.SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
   }
 
@@ -199,7 +199,7 @@ TEST_F(ChartTest, BottomComesFromTheCallerAndLeftOutPointsAreListed) {
 }
 
 TEST_F(ChartTest, SieveReportNamesTheRowsItCannotDrawAndPrintsTheGridsFm) {
-  auto& page = document_.page_as<SievePage>(TestKind::kSieve);
+  auto& page = dynamic_cast<SievePage&>(document_.page(TestKind::kSieve));
   // Nobody pressed Calculate: the FM box is empty, the FM line is not.
   page.data().grid = MakeGrid({{"10", "0"},
                                {"5", "50"},
@@ -244,7 +244,7 @@ TEST_F(ChartTest, SieveReportNamesTheRowsItCannotDrawAndPrintsTheGridsFm) {
 }
 
 TEST_F(ChartTest, SieveReportWithoutCertificationPicture) {
-  auto& page = document_.page_as<SievePage>(TestKind::kSieve);
+  auto& page = dynamic_cast<SievePage&>(document_.page(TestKind::kSieve));
   page.data().grid = MakeGrid({{"25", "0"}, {"4.75", "500"}, {"", "80"}});
   page.Recompute();
   ReportRun& run = Run();

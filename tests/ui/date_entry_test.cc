@@ -152,7 +152,7 @@ TEST_F(DateButtonTest, FieldThatCannotTakeTheFocusGetsNothing) {
 }
 
 TEST_F(DateButtonTest, GridCellIsReplaced) {
-  Grid& grid = document().page_as<sieve::SievePage>(TestKind::kSieve).data().grid;
+  Grid& grid = dynamic_cast<sieve::SievePage&>(document().page(TestKind::kSieve)).data().grid;
   grid.SetCell(0, 1, "old");
   auto* page = new QWidget;
   auto* view = new QTableView(page);

@@ -59,7 +59,8 @@ void ExpectStacked(const HeadingsPage& page) {
 
 class HeadingsPageTest : public ::testing::Test {
  protected:
-  HeadingsPageTest() : locale_(Locale::EnglishUnitedStates()), document_(CreateKindPages()) {}
+  HeadingsPageTest()
+      : locale_(Locale::EnglishUnitedStates()), document_(CreateKindPages(NoWorkspaceContext())) {}
 
   ScopedLocale locale_;
   Document document_;

@@ -33,7 +33,9 @@ class DocumentCommandsTest : public MainWindowTest {
   HeadingsPage& headings() { return *window().headings_page(); }
   void Type(int slot, const char* text) { QTest::keyClicks(headings().field(slot), text); }
   std::string Title() { return window().windowTitle().toStdString(); }
-  sieve::SievePage& sieve_page() { return document().page_as<sieve::SievePage>(TestKind::kSieve); }
+  sieve::SievePage& sieve_page() {
+    return dynamic_cast<sieve::SievePage&>(document().page(TestKind::kSieve));
+  }
 };
 
 TEST_F(DocumentCommandsTest, StartsOnHomeWithNoKind) {

@@ -18,7 +18,6 @@
 #include "core/report/report_fonts.h"
 #include "report_page_fixture.h"
 #include "support/command_output.h"
-#include "ui/report/report_layout_kinds.h"
 #include "ui/report/report_preview.h"
 #include "ui/report/report_tool_bar.h"
 
@@ -200,7 +199,7 @@ TEST_F(ReportControllerTest, SaveFontsWritesTheKindsFileOrShowsWhyNot) {
   EXPECT_TRUE(Contains(dialogs_.errors[0], "SieveQ3.fnt")) << dialogs_.errors[0];
 }
 
-TEST_F(ReportControllerTest, LayoutServesTheFiveKindsWithLayoutOptions) {
+TEST_F(ReportControllerTest, LayoutRequestsTheCurrentKindsOptions) {
   EXPECT_FALSE(tool_bar()->layout_button()->isEnabled());  // nothing generated yet
   controller_->Generate();
   ASSERT_TRUE(tool_bar()->layout_button()->isEnabled());
@@ -209,14 +208,6 @@ TEST_F(ReportControllerTest, LayoutServesTheFiveKindsWithLayoutOptions) {
                    [&](TestKind kind) { requested = kind; });
   tool_bar()->layout_button()->click();
   EXPECT_EQ(requested, TestKind::kSieve);
-
-  for (const KindInfo& info : AllKinds()) {
-    const bool expected = info.kind == TestKind::kAsphalt || info.kind == TestKind::kConcrete ||
-                          info.kind == TestKind::kDensities || info.kind == TestKind::kHydrometer ||
-                          info.kind == TestKind::kSieve;
-    EXPECT_EQ(HasReportLayoutOptions(info.kind), expected) << info.name;
-  }
-  EXPECT_FALSE(HasReportLayoutOptions(std::nullopt));
 }
 
 TEST_F(ReportControllerTest, PrintingWithoutPrinterSaysSoAndReturns) {

@@ -37,7 +37,10 @@ const Rows kSinglePortion = {
 
 class SieveDataPageTest : public ::testing::Test {
  protected:
-  SieveDataPageTest() : page_(workspace_.session(), dialogs_) {
+  SieveDataPageTest()
+      : page_(
+            dynamic_cast<sieve::SievePage&>(workspace_.session().document().page(TestKind::kSieve)),
+            workspace_.session(), dialogs_) {
     page_.resize(1000, 600);
     page_.show();
   }
@@ -104,7 +107,7 @@ TEST_F(SieveDataPageTest, GreyColumnFollowsTheCalculateMode) {
   };
   for (const Case& c : {Case{true, 2, 1}, Case{false, 1, 2}}) {
     SCOPED_TRACE(c.calculate);
-    workspace_.session().configuration().sieve_grid_options.calculate = c.calculate;
+    workspace_.session().configuration().sieve_grid_modes.calculate = c.calculate;
     sieve().ReloadOptions();
     page_.Refresh();
     const QModelIndex grey = view()->model()->index(0, c.grey_column);
@@ -120,7 +123,7 @@ TEST_F(SieveDataPageTest, GreyColumnFollowsTheCalculateMode) {
 }
 
 TEST_F(SieveDataPageTest, WithCalculateOffTheCursorJumpsOverMassRetained) {
-  workspace_.session().configuration().sieve_grid_options.calculate = false;
+  workspace_.session().configuration().sieve_grid_modes.calculate = false;
   sieve().ReloadOptions();
   page_.Refresh();
   view()->setCurrentIndex(view()->model()->index(0, 0));
@@ -385,7 +388,7 @@ TEST_F(SieveDataPageTest, PlusButtonOpensTheOptionsAndAnApplyRecomputesTheGrid) 
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isModal());
   EXPECT_EQ(window->windowTitle(), "Sieve Reporting Options");
-  EXPECT_EQ(window->section(), "sieveoptions.txt");
+  EXPECT_EQ(window->section(), kSieveOptionsSection);
 
   QSignalSpy refresh(&page_, &ui::SieveDataPage::refreshViewsRequested);
   window->precision_spin(2)->setValue(1);

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "kinds/sieve/options_grids.h"
 #include "kinds/sieve/sieve_options.h"
 #include "sieve_workspace.h"
 #include "support/fake_dialogs.h"
 #include "ui/grid/grid_table_model.h"
-#include "ui/sieve/options_grids.h"
 
 namespace qx::testing {
 namespace {
@@ -47,7 +47,7 @@ class SieveOptionsWindowTest : public ::testing::Test {
   // key, so that a test does not depend on the example workspace's list.
   static void StoreFmList(IniFile& settings, const std::string& section,
                           const std::vector<std::string>& sizes) {
-    for (int k = 1; k <= ui::kMaxFmRows; ++k) {
+    for (int k = 1; k <= sieve::kMaxFmSieves; ++k) {
       const std::string key = "FM" + std::to_string(k);
       if (k <= static_cast<int>(sizes.size())) {
         settings.WriteString(section, key, sizes[k - 1]);
@@ -90,14 +90,14 @@ TEST_F(SieveOptionsWindowTest, ShowsTheStoredSection) {
   EXPECT_FALSE(window_.check_box(1)->isChecked());
   EXPECT_TRUE(window_.check_box(2)->isChecked());
   EXPECT_TRUE(window_.check_box(4)->isChecked());
-  EXPECT_EQ(window_.ranges_grid().Cell(ui::kRangeMinCol, 1), "4.75");
-  EXPECT_EQ(window_.ranges_grid().Cell(ui::kRangeMaxCol, 2), "4.75");
-  EXPECT_EQ(window_.ranges_grid().Cell(ui::kRangeMinCol, 2), "0.074");
+  EXPECT_EQ(window_.ranges_grid().Cell(sieve::kRangeMinCol, 1), "4.75");
+  EXPECT_EQ(window_.ranges_grid().Cell(sieve::kRangeMaxCol, 2), "4.75");
+  EXPECT_EQ(window_.ranges_grid().Cell(sieve::kRangeMinCol, 2), "0.074");
   EXPECT_EQ(window_.x_label_edit()->text(), "Opening (mm)");
   EXPECT_EQ(window_.y_label_edit()->text(), "% Passing");
   EXPECT_EQ(window_.precision_spin(1)->value(), 1);
   EXPECT_EQ(window_.precision_spin(2)->value(), 4);
-  EXPECT_EQ(ui::FmSizes(window_.fm_grid()), (std::vector<std::string>{"10.0", "5.0", "2.5"}));
+  EXPECT_EQ(sieve::FmSizes(window_.fm_grid()), (std::vector<std::string>{"10.0", "5.0", "2.5"}));
   EXPECT_EQ(FmNames(), (std::vector<std::string>{"FM1", "FM2", "FM3"}));
 }
 
@@ -106,12 +106,12 @@ TEST_F(SieveOptionsWindowTest, ASectionWithoutOptionsShowsTheProposal) {
   const bool proposed[9] = {true, false, false, true, false, false, false, false, false};
   for (int i = 0; i < 9; ++i)
     EXPECT_EQ(window_.check_box(i + 1)->isChecked(), proposed[i]) << i;
-  EXPECT_EQ(ui::RangeBoundaries(window_.ranges_grid()),
+  EXPECT_EQ(sieve::RangeBoundaries(window_.ranges_grid()),
             (std::array<std::string, 3>{"5.0", "0.074", "0.005"}));
   EXPECT_EQ(window_.x_label_edit()->text(), "Sieve Size (mm)");
   for (int i = 1; i <= 3; ++i)
     EXPECT_EQ(window_.precision_spin(i)->value(), 2) << i;
-  EXPECT_EQ(ui::FmSizes(window_.fm_grid()), sieve::OptionsWindowProposal().fm_sieves);
+  EXPECT_EQ(sieve::FmSizes(window_.fm_grid()), sieve::OptionsWindowProposal().fm_sieves);
   EXPECT_EQ(FmNames().back(), "FM7");
 }
 
@@ -122,7 +122,7 @@ TEST_F(SieveOptionsWindowTest, TheFmListRunsWhileItsKeysArePresent) {
     settings.WriteString("Gaps.txt", "FM4", "1.25");
   });
   Open("gaps.txt");
-  EXPECT_EQ(ui::FmSizes(window_.fm_grid()), (std::vector<std::string>{"10.0", ""}));
+  EXPECT_EQ(sieve::FmSizes(window_.fm_grid()), (std::vector<std::string>{"10.0", ""}));
 }
 
 TEST_F(SieveOptionsWindowTest, ApplyWritesEveryKeyOfTheSection) {
@@ -195,21 +195,21 @@ TEST_F(SieveOptionsWindowTest, InsertRowMovesTheSizesDownAndNamesTheNewLastRow) 
   Open("sieveoptions.txt");
   window_.fm_view()->setCurrentIndex(window_.fm_model()->index(1, 0));
   window_.insert_row_button()->click();
-  EXPECT_EQ(ui::FmSizes(window_.fm_grid()),
+  EXPECT_EQ(sieve::FmSizes(window_.fm_grid()),
             (std::vector<std::string>{"10.0", "", "5.0", "2.5", "1.25", "0.63", "0.315", "0.160"}));
   EXPECT_EQ(FmNames().back(), "FM8");
   EXPECT_EQ(window_.fm_view()->currentIndex().row(), 1);
   // At twenty rows the list is full.
   for (int i = 0; i < 20; ++i)
     window_.insert_row_button()->click();
-  EXPECT_EQ(window_.fm_model()->rowCount(), ui::kMaxFmRows);
+  EXPECT_EQ(window_.fm_model()->rowCount(), sieve::kMaxFmSieves);
 }
 
 TEST_F(SieveOptionsWindowTest, RangesMirrorOnEveryKeyAndOnlyBoundariesAreEntered) {
   Open("sieveoptions.txt");
   QTableView* view = window_.ranges_view();
   ASSERT_NE(TypeIntoCell(view, 1, 0, "0.07"), nullptr);  // Sand's minimum
-  EXPECT_EQ(window_.ranges_grid().Cell(ui::kRangeMaxCol, 3), "0.07");
+  EXPECT_EQ(window_.ranges_grid().Cell(sieve::kRangeMaxCol, 3), "0.07");
   EXPECT_EQ(CellText(view, 2, 1), "0.07");  // Silt's maximum
   QTest::keyClicks(qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(1, 0))), "5");
   EXPECT_EQ(CellText(view, 2, 1), "0.075");

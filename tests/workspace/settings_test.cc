@@ -150,21 +150,27 @@ TEST_F(SettingsTest, ProctorPrecisionIsWrittenWithItsKeyNames) {
             "CheckBox20=0\r\nCheckbox21=1\r\n");
 }
 
-TEST_F(SettingsTest, GridOptions) {
-  EXPECT_EQ(ReadSieveGridOptions(IniFile(), SieveGridOptions{}), (SieveGridOptions{true, false}));
+TEST_F(SettingsTest, GridModesAndHydrometerGridOptions) {
+  EXPECT_EQ(ReadSieveGridModes(IniFile(), SieveGridModes{}),
+            (SieveGridModes{.cumulative = false, .calculate = true}));
   EXPECT_EQ(ReadHydrometerGridOptions(IniFile(), HydrometerGridOptions{}),
-            (HydrometerGridOptions{true, false, true}));
+            (HydrometerGridOptions{.sieve_grid = {.cumulative = false, .calculate = true},
+                                   .hydrometer = true}));
 
   // The sections also hold report options, which stay.
   IniFile file = IniFile::FromBytes(
       "[SieveOptions.txt]\r\nChart=1\r\ncalculate=0\r\n"
       "[hydrooptions.txt]\r\ncummulative=7\r\nhydrometer=0\r\n");
-  EXPECT_EQ(ReadSieveGridOptions(file, SieveGridOptions{}), (SieveGridOptions{false, false}));
+  EXPECT_EQ(ReadSieveGridModes(file, SieveGridModes{}),
+            (SieveGridModes{.cumulative = false, .calculate = false}));
   EXPECT_EQ(ReadHydrometerGridOptions(file, HydrometerGridOptions{}),
-            (HydrometerGridOptions{true, true, false}));
+            (HydrometerGridOptions{.sieve_grid = {.cumulative = true, .calculate = true},
+                                   .hydrometer = false}));
 
-  WriteSieveGridOptions(file, SieveGridOptions{true, true});
-  WriteHydrometerGridOptions(file, HydrometerGridOptions{false, false, true});
+  WriteSieveGridModes(file, SieveGridModes{.cumulative = true, .calculate = true});
+  WriteHydrometerGridOptions(
+      file, HydrometerGridOptions{.sieve_grid = {.cumulative = false, .calculate = false},
+                                  .hydrometer = true});
   EXPECT_EQ(file.ToBytes(),
             "[SieveOptions.txt]\r\nChart=1\r\ncalculate=1\r\ncummulative=1\r\n"
             "[hydrooptions.txt]\r\ncummulative=0\r\nhydrometer=1\r\ncalculate=0\r\n");

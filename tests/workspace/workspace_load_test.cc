@@ -157,7 +157,7 @@ TEST_F(WorkspaceLoadTest, AFailingReaderDoesNotStopTheLoad) {
   const WorkspaceLoadResult result = LoadWorkspace(Start(), request, hooks);
   ASSERT_EQ(result.problems.size(), 1u);
   EXPECT_EQ(result.problems[0].message, "soils.txt, line 3: expected a bitmap file name");
-  EXPECT_FALSE(result.configuration.sieve_grid_options.calculate);
+  EXPECT_FALSE(result.configuration.sieve_grid_modes.calculate);
   EXPECT_EQ(recorder.events.back(), "hook report fonts");
 }
 
@@ -183,8 +183,10 @@ TEST_F(WorkspaceLoadTest, ReadsTheWorkspacesConfiguration) {
   EXPECT_EQ(loaded.company_text, "Soil Lab\r\nMain Street\r\n");
   EXPECT_EQ(loaded.proctor_precision, (ProctorPrecision{2, 0, 0, 0, false, true}));
   EXPECT_EQ(loaded.unit_system, UnitSystem::kImperial);
-  EXPECT_EQ(loaded.hydrometer_grid_options, (HydrometerGridOptions{true, false, false}));
-  EXPECT_EQ(loaded.sieve_grid_options, (SieveGridOptions{true, true}));
+  EXPECT_EQ(loaded.hydrometer_grid_options,
+            (HydrometerGridOptions{.sieve_grid = {.cumulative = false, .calculate = true},
+                                   .hydrometer = false}));
+  EXPECT_EQ(loaded.sieve_grid_modes, (SieveGridModes{.cumulative = true, .calculate = true}));
   // Loading the stored system does not rewrite the file.
   EXPECT_EQ(root_.Read("ws/configs/measure.opt"), "0\r\n");
 }
@@ -236,7 +238,7 @@ TEST_F(WorkspaceLoadTest, ChangingWorkspaces) {
   const WorkspaceLoadResult result = LoadWorkspace(configuration, request, recorder.Hooks());
   EXPECT_TRUE(result.problems.empty());
   EXPECT_EQ(result.configuration.unit_system, UnitSystem::kImperial);
-  EXPECT_FALSE(result.configuration.sieve_grid_options.calculate);
+  EXPECT_FALSE(result.configuration.sieve_grid_modes.calculate);
   EXPECT_EQ(recorder.events.back(), "hook report fonts");
 }
 

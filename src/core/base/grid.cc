@@ -76,4 +76,29 @@ void Grid::DeleteRow(int row) {
   --row_count_;
 }
 
+int GridRowInsertPosition(const Grid& grid, int row) {
+  const int row_count = std::max(grid.RowCount(), 1);  // with the title row
+  return row >= 1 && row < row_count ? row : row_count;
+}
+
+int InsertGridRow(Grid& grid, int row) {
+  if (grid.RowCount() == 0) grid.SetRowCount(1);  // the title row
+  const int at = GridRowInsertPosition(grid, row);
+  grid.InsertRow(at);
+  return at;
+}
+
+bool DeleteEmptiesLastDataRow(const Grid& grid) {
+  return grid.RowCount() <= 2;
+}
+
+void DeleteGridRow(Grid& grid, int row) {
+  if (row < 1 || row > grid.LastRow()) return;
+  if (DeleteEmptiesLastDataRow(grid)) {
+    grid.ClearRows(1);
+  } else {
+    grid.DeleteRow(row);
+  }
+}
+
 }  // namespace qx

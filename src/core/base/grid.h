@@ -47,4 +47,18 @@ class Grid {
   std::vector<std::string> cells_;
 };
 
+// The data pages' Insert Row and Delete Row. A data grid keeps at least one
+// data row below its title row, so that there is always a row to type in.
+
+// Inserts an empty data row before `row`; a row outside the data rows (0, or
+// past the last) appends one. Returns the empty row's number.
+int InsertGridRow(Grid& grid, int row);
+// Where InsertGridRow puts the new row, for a view that must announce it first.
+int GridRowInsertPosition(const Grid& grid, int row);
+// Deletes data row `row`; the rows below move up. The last data row left is
+// emptied instead, and a row outside the data rows changes nothing.
+void DeleteGridRow(Grid& grid, int row);
+// Whether DeleteGridRow empties the last data row instead of removing it.
+bool DeleteEmptiesLastDataRow(const Grid& grid);
+
 }  // namespace qx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/text_encoding.h"
 #include "core/base/text_util.h"
 #include "core/document/document.h"
 
@@ -25,29 +26,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
   return command;
 }
 
-void ApplyNewTxt(Document& document, std::string_view utf8_text) {
-  std::vector<std::string> lines = SplitLines(utf8_text);
+NewTxtPreset DecodeNewTxt(std::string_view bytes, std::string_view folder,
+                          std::string_view extension) {
+  std::vector<std::string> lines = SplitLines(Cp1252ToUtf8(bytes));
   lines.resize(std::max<std::size_t>(lines.size(), 5));
-  HeadingTexts& headings = document.headings();
-  headings.SetText(kProjectNumberSlot, lines[0]);
-  headings.SetText(kReportNumberSlot, lines[1]);
+  NewTxtPreset preset;
+  preset.headings.emplace_back(kProjectNumberSlot, lines[0]);
+  preset.headings.emplace_back(kReportNumberSlot, lines[1]);
   const int memo_slots[] = {kClientSlot, kProjectDescriptionSlot, kSampleDescriptionSlot};
   for (int i = 0; i < 3; ++i) {
-    std::string memo = lines[static_cast<std::size_t>(i + 2)];
     std::string text;
-    for (char c : memo) {
+    for (char c : lines[static_cast<std::size_t>(i + 2)]) {
       if (c == '|') {
         text += kLineBreak;
       } else {
         text += c;
       }
     }
-    headings.SetText(memo_slots[i], text);
+    preset.headings.emplace_back(memo_slots[i], std::move(text));
   }
-  std::string extension =
-      document.kind() ? std::string(InfoOf(*document.kind()).extension) : std::string();
-  document.SetFileName(SafeFileNamePart(lines[0]) + "-" + SafeFileNamePart(lines[1]) + "." +
-                       extension);
+  preset.file_name = std::string(folder) + SafeFileNamePart(lines[0]) + "-" +
+                     SafeFileNamePart(lines[1]) + "." + std::string(extension);
+  return preset;
+}
+
+void ApplyNewTxt(Document& document, const NewTxtPreset& preset) {
+  for (const auto& [slot, text] : preset.headings) {
+    document.headings().SetText(slot, text);
+  }
+  document.SetFileName(preset.file_name);
   document.set_file_name_is_preset(true);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/document/test_kind.h"
@@ -23,12 +24,26 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words);
 
-// Presets the headings from the text of new.txt: line 1 the Project Number,
-// line 2 the Report Number, lines 3-5 the client, project and sample
-// description memos (memo lines split at "|"). The file name becomes
-// <line 1>-<line 2>.<kind extension>, with characters that cannot stand in a
-// file name replaced, and is marked as preset so that Save asks before it
-// overwrites an existing file.
-void ApplyNewTxt(Document& document, std::string_view utf8_text);
+// The file of the workspace folder that the "NEW" command line reads.
+inline constexpr std::string_view kNewTxtFileName = "new.txt";
+
+// What the "NEW" command line presets from new.txt: line 1 the Project
+// Number, line 2 the Report Number, lines 3-5 the client, project and sample
+// description memos (memo lines split at "|"), and the file name
+// <folder><line 1>-<line 2>.<extension>, with characters that cannot stand
+// in a file name replaced.
+struct NewTxtPreset {
+  std::vector<std::pair<int, std::string>> headings;  // slot, UTF-8 text
+  std::string file_name;
+};
+
+// Decodes new.txt (Windows-1252 bytes). `folder` ends with a separator, or
+// is empty for a name without folder; `extension` is the current kind's.
+NewTxtPreset DecodeNewTxt(std::string_view bytes, std::string_view folder,
+                          std::string_view extension);
+
+// Sets the preset headings and file name; the name is marked as preset so
+// that Save asks before it overwrites an existing file.
+void ApplyNewTxt(Document& document, const NewTxtPreset& preset);
 
 }  // namespace qx

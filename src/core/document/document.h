@@ -71,16 +71,10 @@ class Document {
   PageFrameFlags& frame_flags() { return frame_flags_; }
   const PageFrameFlags& frame_flags() const { return frame_flags_; }
 
+  // A kind's page. Whoever needs the kind's own page type (its window page)
+  // gets it once, with a checked cast, where that window page is made.
   KindPage& page(TestKind kind);
   const KindPage& page(TestKind kind) const;
-  template <typename Page>
-  Page& page_as(TestKind kind) {
-    return static_cast<Page&>(page(kind));
-  }
-  template <typename Page>
-  const Page& page_as(TestKind kind) const {
-    return static_cast<const Page&>(page(kind));
-  }
 
   // The signature picture chosen for the report; emptied by New.
   const std::string& current_signature() const { return current_signature_; }

@@ -1,8 +1,11 @@
 // One test kind's part of the document: the grids and fields of its data
 // page, and its data file reader and writer. Each kind provides one; the
 // document holds all nine, as the main window holds all nine data pages.
+// What a page needs from the workspace (settings, configuration, files) it
+// gets from the one KindContext it is made with.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "core/base/date.h"
 #include "core/base/grid.h"
 #include "core/base/result.h"
+#include "core/document/kind_context.h"
 #include "core/document/test_kind.h"
 
 namespace qx {
@@ -46,7 +50,12 @@ struct WrittenFile {
 
 class KindPage {
  public:
+  // The context must outlive the page.
+  explicit KindPage(const KindContext& context) : context_(context) {}
   virtual ~KindPage() = default;
+  KindPage(const KindPage&) = delete;
+  KindPage& operator=(const KindPage&) = delete;
+
   virtual TestKind Kind() const = 0;
 
   // Empties the page's grids and fields and puts back its defaults.
@@ -71,6 +80,12 @@ class KindPage {
 
   // The kind's report body, drawn between the page head and the page foot.
   virtual void PrintReportBody(ReportRun& /*run*/) const {}
+
+ protected:
+  const KindContext& context() const { return context_; }
+
+ private:
+  const KindContext& context_;
 };
 
 }  // namespace qx

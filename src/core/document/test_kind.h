@@ -58,6 +58,7 @@ struct KindInfo {
   std::string_view disclaimer_file;  // "sieve.dsc", or ""
   bool page_numbers;                 // the page frame prints "Page n of m"
   bool standard_page_foot;           // the page frame draws remarks, disclaimer, signature line
+  bool report_layout_options;        // the Report page's "Layout" button opens the kind's options
   std::string_view home_tool_tip;    // tool tip of the Home page button
   std::array<KindHeadingLabel, 15> heading_labels;  // index = slot 2..14
 };

@@ -17,8 +17,6 @@ constexpr std::string_view kDensities = "Densities";
 constexpr std::string_view kZoomFactor = "zoomfactor";
 
 constexpr std::string_view kProctorPrecision = "ProctorPrecision";
-constexpr std::string_view kSieveOptions = "SieveOptions.txt";
-constexpr std::string_view kHydrometerOptions = "hydrooptions.txt";
 
 std::string ColumnKey(std::size_t column) {
   return "column-" + std::to_string(column);
@@ -99,29 +97,44 @@ void WriteProctorPrecision(IniFile& file, const ProctorPrecision& precision) {
   file.WriteBool(kProctorPrecision, "Checkbox21", precision.output_metric);
 }
 
-SieveGridOptions ReadSieveGridOptions(const IniFile& file, SieveGridOptions current) {
-  current.calculate = file.ReadBool(kSieveOptions, "calculate", current.calculate);
-  current.cumulative = file.ReadBool(kSieveOptions, "cummulative", current.cumulative);
+namespace {
+
+// The grid mode keys, the same in both sections.
+constexpr std::string_view kCalculate = "calculate";
+constexpr std::string_view kCumulative = "cummulative";
+
+SieveGridModes ReadGridModes(const IniFile& file, std::string_view section,
+                             SieveGridModes current) {
+  current.calculate = file.ReadBool(section, kCalculate, current.calculate);
+  current.cumulative = file.ReadBool(section, kCumulative, current.cumulative);
   return current;
 }
 
-void WriteSieveGridOptions(IniFile& file, const SieveGridOptions& options) {
-  file.WriteBool(kSieveOptions, "calculate", options.calculate);
-  file.WriteBool(kSieveOptions, "cummulative", options.cumulative);
+void WriteGridModes(IniFile& file, std::string_view section, const SieveGridModes& modes) {
+  file.WriteBool(section, kCalculate, modes.calculate);
+  file.WriteBool(section, kCumulative, modes.cumulative);
+}
+
+}  // namespace
+
+SieveGridModes ReadSieveGridModes(const IniFile& file, SieveGridModes current) {
+  return ReadGridModes(file, kSieveOptionsSection, current);
+}
+
+void WriteSieveGridModes(IniFile& file, const SieveGridModes& modes) {
+  WriteGridModes(file, kSieveOptionsSection, modes);
 }
 
 HydrometerGridOptions ReadHydrometerGridOptions(const IniFile& file,
                                                 HydrometerGridOptions current) {
-  current.calculate = file.ReadBool(kHydrometerOptions, "calculate", current.calculate);
-  current.cumulative = file.ReadBool(kHydrometerOptions, "cummulative", current.cumulative);
-  current.hydrometer = file.ReadBool(kHydrometerOptions, "hydrometer", current.hydrometer);
+  current.sieve_grid = ReadGridModes(file, kHydrometerOptionsSection, current.sieve_grid);
+  current.hydrometer = file.ReadBool(kHydrometerOptionsSection, "hydrometer", current.hydrometer);
   return current;
 }
 
 void WriteHydrometerGridOptions(IniFile& file, const HydrometerGridOptions& options) {
-  file.WriteBool(kHydrometerOptions, "calculate", options.calculate);
-  file.WriteBool(kHydrometerOptions, "cummulative", options.cumulative);
-  file.WriteBool(kHydrometerOptions, "hydrometer", options.hydrometer);
+  WriteGridModes(file, kHydrometerOptionsSection, options.sieve_grid);
+  file.WriteBool(kHydrometerOptionsSection, "hydrometer", options.hydrometer);
 }
 
 }  // namespace qx

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/sieve_grid_modes.h"
 #include "core/workspace/ini_file.h"
 
 namespace qx {
@@ -82,24 +83,22 @@ inline constexpr int kMaxProctorDecimals = 5;
 ProctorPrecision ReadProctorPrecision(const IniFile& file, ProctorPrecision current);
 void WriteProctorPrecision(IniFile& file, const ProctorPrecision& precision);
 
-// Options of the sieve grid, section "SieveOptions.txt" (which also holds the
-// sieve report options).
-struct SieveGridOptions {
-  bool calculate = true;
-  bool cumulative = false;  // key "cummulative"
-  friend bool operator==(const SieveGridOptions&, const SieveGridOptions&) = default;
-};
+// The sections of "Quarnix.ini" that hold the grid modes of the Sieve page
+// and of the Hydrometer page's sieve grid; the same sections hold those
+// pages' sieve report options. Section names compare without regard to case.
+inline constexpr std::string_view kSieveOptionsSection = "SieveOptions.txt";
+inline constexpr std::string_view kHydrometerOptionsSection = "hydrooptions.txt";
 
-// Options of the hydrometer page's sieve grid, section "hydrooptions.txt".
+// Options of the hydrometer page's sieve grid: its grid modes and whether the
+// hydrometer readings are used.
 struct HydrometerGridOptions {
-  bool calculate = true;
-  bool cumulative = false;  // key "cummulative"
+  SieveGridModes sieve_grid;
   bool hydrometer = true;
   friend bool operator==(const HydrometerGridOptions&, const HydrometerGridOptions&) = default;
 };
 
-SieveGridOptions ReadSieveGridOptions(const IniFile& file, SieveGridOptions current);
-void WriteSieveGridOptions(IniFile& file, const SieveGridOptions& options);
+SieveGridModes ReadSieveGridModes(const IniFile& file, SieveGridModes current);
+void WriteSieveGridModes(IniFile& file, const SieveGridModes& modes);
 HydrometerGridOptions ReadHydrometerGridOptions(const IniFile& file, HydrometerGridOptions current);
 void WriteHydrometerGridOptions(IniFile& file, const HydrometerGridOptions& options);
 

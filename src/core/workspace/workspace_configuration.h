@@ -27,7 +27,7 @@ struct WorkspaceConfiguration {
   ProctorPrecision proctor_precision;
   UnitSystem unit_system = UnitSystem::kMetric;
   HydrometerGridOptions hydrometer_grid_options;
-  SieveGridOptions sieve_grid_options;
+  SieveGridModes sieve_grid_modes;
 
   friend bool operator==(const WorkspaceConfiguration&, const WorkspaceConfiguration&) = default;
 };

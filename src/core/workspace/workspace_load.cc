@@ -130,8 +130,8 @@ WorkspaceLoadResult LoadWorkspace(WorkspaceConfiguration current,
   run.Announce(WorkspaceLoadStep::kGridOptions);
   configuration.hydrometer_grid_options =
       ReadHydrometerGridOptions(main_settings, configuration.hydrometer_grid_options);
-  configuration.sieve_grid_options =
-      ReadSieveGridOptions(main_settings, configuration.sieve_grid_options);
+  configuration.sieve_grid_modes =
+      ReadSieveGridModes(main_settings, configuration.sieve_grid_modes);
 
   if (request.kind_is_current) {
     run.RunHook(WorkspaceLoadStep::kReportFonts, hooks.reload_report_fonts);

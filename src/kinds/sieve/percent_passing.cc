@@ -125,7 +125,7 @@ struct RowSums {
 
 }  // namespace
 
-void calcgrid(Grid& grid, GridModes modes, int percent_decimals) {
+void calcgrid(Grid& grid, SieveGridModes modes, int percent_decimals) {
   if (!modes.calculate) return;
   const GridRows rows(grid);
   const RowSums sums(rows);

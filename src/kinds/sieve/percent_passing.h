@@ -3,18 +3,14 @@
 #pragma once
 
 #include "core/base/grid.h"
+#include "core/base/sieve_grid_modes.h"
 
 namespace qx::sieve {
-
-struct GridModes {
-  bool cumulative = false;  // Mass Retained holds cumulative masses
-  bool calculate = true;    // % Passing is computed (else typed by the user)
-};
 
 // Recomputes the % Passing of every data row, written with `percent_decimals`
 // decimals. Rows without a Sieve Size get none; a row that cannot be computed
 // (a portion total of 0, a previous passing that is not a number) is left
 // empty. With calculate off nothing changes.
-void calcgrid(Grid& grid, GridModes modes, int percent_decimals);
+void calcgrid(Grid& grid, SieveGridModes modes, int percent_decimals);
 
 }  // namespace qx::sieve

@@ -9,34 +9,43 @@
 namespace qx::sieve {
 namespace {
 
-// The nine switches in key order ("checkbox1" ... "checkbox9").
-std::array<bool SieveReportOptions::*, 9> Switches() {
-  return {&SieveReportOptions::show_table,
-          &SieveReportOptions::show_distribution,
-          &SieveReportOptions::show_percent_retained,
-          &SieveReportOptions::show_ranges,
-          &SieveReportOptions::print_fm,
-          &SieveReportOptions::show_limits,
-          &SieveReportOptions::natural_logs,
-          &SieveReportOptions::red_limit_lines,
-          &SieveReportOptions::reverse};
-}
-
 std::array<double SieveReportOptions::*, 3> Boundaries() {
   return {&SieveReportOptions::gravel_sand, &SieveReportOptions::sand_silt,
           &SieveReportOptions::silt_clay};
-}
-
-std::array<int SieveReportOptions::*, 3> Precisions() {
-  return {&SieveReportOptions::size_decimals, &SieveReportOptions::percent_decimals,
-          &SieveReportOptions::weight_decimals};
 }
 
 std::string Key(std::string_view stem, std::size_t number) {
   return std::string(stem) + std::to_string(number);
 }
 
+std::string SwitchKey(std::size_t index) {
+  return Key("checkbox", index + 1);
+}
+std::string BoundaryKey(std::size_t index) {
+  return Key("range", index + 1);
+}
+std::string PrecisionKey(std::size_t index) {
+  return Key("spinedit", index + 1);
+}
+constexpr std::string_view kXLabelKey = "edit1";
+constexpr std::string_view kYLabelKey = "edit2";
+
+// Missing keys keep the values `options` holds; a stored count of decimals
+// outside 0-6 is brought into that range.
+void ReadPrecisions(const IniFile& settings, std::string_view section,
+                    SieveReportOptions& options) {
+  for (std::size_t i = 0; i < kSievePrecisions.size(); ++i) {
+    int SieveReportOptions::*field = kSievePrecisions[i].field;
+    const int stored = settings.ReadInteger(section, PrecisionKey(i), options.*field);
+    options.*field = std::clamp(stored, 0, kMaxPrecisionDecimals);
+  }
+}
+
 }  // namespace
+
+std::string FmKey(std::size_t number) {
+  return Key("FM", number);
+}
 
 SieveReportOptions OptionsWindowProposal() {
   SieveReportOptions options;
@@ -48,27 +57,50 @@ SieveReportOptions OptionsWindowProposal() {
   return options;
 }
 
+SieveOptionsForm LoadSieveOptionsForm(const IniFile& settings, std::string_view section) {
+  SieveOptionsForm form;
+  SieveReportOptions& options = form.options;
+  options = OptionsWindowProposal();
+  for (std::size_t i = 0; i < kSieveSwitches.size(); ++i) {
+    bool SieveReportOptions::*field = kSieveSwitches[i].field;
+    options.*field = settings.ReadBool(section, SwitchKey(i), options.*field);
+  }
+  for (std::size_t i = 0; i < form.boundary_texts.size(); ++i) {
+    form.boundary_texts[i] =
+        settings.ReadString(section, BoundaryKey(i), kProposedBoundaryTexts[i]);
+  }
+  options.x_label = settings.ReadString(section, kXLabelKey, options.x_label);
+  options.y_label = settings.ReadString(section, kYLabelKey, options.y_label);
+  ReadPrecisions(settings, section, options);
+  std::vector<std::string> sizes;
+  for (std::size_t k = 1;
+       k <= static_cast<std::size_t>(kMaxFmSieves) && settings.KeyExists(section, FmKey(k)); ++k) {
+    sizes.push_back(settings.ReadString(section, FmKey(k), ""));
+  }
+  if (!sizes.empty()) options.fm_sieves = std::move(sizes);
+  options = form.Resolved();
+  return form;
+}
+
+SieveOptionsForm LoadSieveOptionsForm(const KindContext& context, std::string_view section) {
+  return LoadSieveOptionsForm(context.MainSettings(), section);
+}
+
 SieveReportOptions GetSieveOptions(const IniFile& settings, std::string_view section) {
   SieveReportOptions options;
-  const auto switches = Switches();
-  for (std::size_t i = 0; i < switches.size(); ++i) {
-    options.*switches[i] = settings.ReadBool(section, Key("checkbox", i + 1), options.*switches[i]);
+  for (std::size_t i = 0; i < kSieveSwitches.size(); ++i) {
+    bool SieveReportOptions::*field = kSieveSwitches[i].field;
+    options.*field = settings.ReadBool(section, SwitchKey(i), options.*field);
   }
   const auto boundaries = Boundaries();
   for (std::size_t i = 0; i < boundaries.size(); ++i) {
-    options.*boundaries[i] =
-        settings.ReadDouble(section, Key("range", i + 1), options.*boundaries[i]);
+    options.*boundaries[i] = settings.ReadDouble(section, BoundaryKey(i), options.*boundaries[i]);
   }
-  options.x_label = settings.ReadString(section, "edit1", options.x_label);
-  options.y_label = settings.ReadString(section, "edit2", options.y_label);
-  const auto precisions = Precisions();
-  for (std::size_t i = 0; i < precisions.size(); ++i) {
-    const int stored =
-        settings.ReadInteger(section, Key("spinedit", i + 1), options.*precisions[i]);
-    options.*precisions[i] = std::clamp(stored, 0, 6);
-  }
+  options.x_label = settings.ReadString(section, kXLabelKey, options.x_label);
+  options.y_label = settings.ReadString(section, kYLabelKey, options.y_label);
+  ReadPrecisions(settings, section, options);
   for (std::size_t k = 1; k <= static_cast<std::size_t>(kMaxFmSieves); ++k) {
-    std::string size = settings.ReadString(section, Key("FM", k), "");
+    std::string size = settings.ReadString(section, FmKey(k), "");
     if (size.empty()) break;
     if (size.size() > kMaxFmSieveText) size.resize(kMaxFmSieveText);
     options.fm_sieves.push_back(std::move(size));
@@ -78,27 +110,25 @@ SieveReportOptions GetSieveOptions(const IniFile& settings, std::string_view sec
 
 void SaveSieveOptions(IniFile& settings, std::string_view section,
                       const SieveReportOptions& options) {
-  const auto switches = Switches();
-  for (std::size_t i = 0; i < switches.size(); ++i) {
-    settings.WriteBool(section, Key("checkbox", i + 1), options.*switches[i]);
+  for (std::size_t i = 0; i < kSieveSwitches.size(); ++i) {
+    settings.WriteBool(section, SwitchKey(i), options.*kSieveSwitches[i].field);
   }
   const auto boundaries = Boundaries();
   for (std::size_t i = 0; i < boundaries.size(); ++i) {
-    settings.WriteDouble(section, Key("range", i + 1), options.*boundaries[i]);
+    settings.WriteDouble(section, BoundaryKey(i), options.*boundaries[i]);
   }
-  settings.WriteString(section, "edit1", options.x_label);
-  settings.WriteString(section, "edit2", options.y_label);
-  const auto precisions = Precisions();
-  for (std::size_t i = 0; i < precisions.size(); ++i) {
-    settings.WriteInteger(section, Key("spinedit", i + 1), options.*precisions[i]);
+  settings.WriteString(section, kXLabelKey, options.x_label);
+  settings.WriteString(section, kYLabelKey, options.y_label);
+  for (std::size_t i = 0; i < kSievePrecisions.size(); ++i) {
+    settings.WriteInteger(section, PrecisionKey(i), options.*kSievePrecisions[i].field);
   }
   const std::size_t count =
       std::min(options.fm_sieves.size(), static_cast<std::size_t>(kMaxFmSieves));
   for (std::size_t k = 1; k <= count; ++k) {
-    settings.WriteString(section, Key("FM", k), options.fm_sieves[k - 1]);
+    settings.WriteString(section, FmKey(k), options.fm_sieves[k - 1]);
   }
   for (std::size_t k = count + 1; k <= static_cast<std::size_t>(kMaxFmSieves); ++k) {
-    settings.EraseKey(section, Key("FM", k));
+    settings.EraseKey(section, FmKey(k));
   }
 }
 
@@ -115,8 +145,14 @@ SieveReportOptions SieveOptionsForm::Resolved() const {
 void SaveSieveOptions(IniFile& settings, std::string_view section, const SieveOptionsForm& form) {
   SaveSieveOptions(settings, section, form.Resolved());
   for (std::size_t i = 0; i < form.boundary_texts.size(); ++i) {
-    settings.WriteString(section, Key("range", i + 1), TrimBlanks(form.boundary_texts[i]));
+    settings.WriteString(section, BoundaryKey(i), TrimBlanks(form.boundary_texts[i]));
   }
+}
+
+Status StoreSieveOptions(const KindContext& context, std::string_view section,
+                         const SieveOptionsForm& form) {
+  return context.EditMainSettings(
+      [&](IniFile& settings) { SaveSieveOptions(settings, section, form); });
 }
 
 }  // namespace qx::sieve

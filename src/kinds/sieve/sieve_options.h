@@ -1,8 +1,10 @@
 // The sieve report options: what the gradation chart and its table show, the
 // gravel/sand/silt/clay boundaries, the axis labels, the precisions and the
 // fineness modulus sieves. One set per use, each in its own section of
-// "Quarnix.ini": "SieveOptions.txt" (Sieve page), "HydroOptions.txt"
-// (Hydrometer page), "AsphaltSieveOptions.txt" (Asphalt page).
+// "Quarnix.ini": kSieveOptionsSection (Sieve page) and
+// kHydrometerOptionsSection (Hydrometer page), which also hold those pages'
+// grid modes (core/workspace/settings.h), and "AsphaltSieveOptions.txt"
+// (Asphalt page). Every key of these options is read and written here only.
 #pragma once
 
 #include <array>
@@ -10,15 +12,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/result.h"
+#include "core/document/kind_context.h"
 #include "core/workspace/ini_file.h"
+#include "core/workspace/settings.h"
 
 namespace qx::sieve {
 
-inline constexpr std::string_view kSieveOptionsSection = "SieveOptions.txt";
-inline constexpr std::string_view kHydrometerOptionsSection = "HydroOptions.txt";
 inline constexpr std::string_view kAsphaltOptionsSection = "AsphaltSieveOptions.txt";
 inline constexpr int kMaxFmSieves = 20;
 inline constexpr std::size_t kMaxFmSieveText = 10;
+// The three precisions (decimals) run from 0 to this.
+inline constexpr int kMaxPrecisionDecimals = 6;
 
 // Defaults are those a section without keys loads with.
 struct SieveReportOptions {
@@ -44,6 +49,40 @@ struct SieveReportOptions {
   friend bool operator==(const SieveReportOptions&, const SieveReportOptions&) = default;
 };
 
+// The nine switches in key order ("checkbox1" ... "checkbox9"), with the
+// captions the options window shows them under.
+struct SieveSwitch {
+  std::string_view caption;
+  bool SieveReportOptions::*field;
+};
+inline constexpr std::array<SieveSwitch, 9> kSieveSwitches = {{
+    {"Show Table of Values", &SieveReportOptions::show_table},
+    {"Show Distribution", &SieveReportOptions::show_distribution},
+    {"Show Percent Retained", &SieveReportOptions::show_percent_retained},
+    {"Show Ranges", &SieveReportOptions::show_ranges},
+    {"Print FM", &SieveReportOptions::print_fm},
+    {"Show Specs", &SieveReportOptions::show_limits},
+    {"Natural Logs", &SieveReportOptions::natural_logs},
+    {"Red Spec Lines", &SieveReportOptions::red_limit_lines},
+    {"Reverse", &SieveReportOptions::reverse},
+}};
+
+// The three precisions in key order ("spinedit1" ... "spinedit3"), with
+// their captions in the window's "Precision" group.
+struct SievePrecision {
+  std::string_view caption;
+  int SieveReportOptions::*field;
+};
+inline constexpr std::array<SievePrecision, 3> kSievePrecisions = {{
+    {"Sieve Size", &SieveReportOptions::size_decimals},
+    {"Percentage", &SieveReportOptions::percent_decimals},
+    {"Weight", &SieveReportOptions::weight_decimals},
+}};
+
+// The key of FM list entry `number` (from 1), "FM" + number; the options
+// window shows it as the entry's name.
+std::string FmKey(std::size_t number);
+
 // What the options window proposes for a section that stores nothing yet.
 SieveReportOptions OptionsWindowProposal();
 // The window's proposal of the three boundaries, as it shows them.
@@ -60,6 +99,15 @@ struct SieveOptionsForm {
   SieveReportOptions Resolved() const;
 };
 
+// What the options window shows for a section: each stored value, and the
+// window's proposal where nothing is stored. The boundaries are kept as
+// stored; the FM list runs for as long as its keys are present (an empty
+// size too), and is the proposal's when no FM key is stored.
+SieveOptionsForm LoadSieveOptionsForm(const IniFile& settings, std::string_view section);
+
+// The same from the context's "Quarnix.ini".
+SieveOptionsForm LoadSieveOptionsForm(const KindContext& context, std::string_view section);
+
 // Loads a section; missing keys, and values that do not parse, take the
 // defaults above. The FM list stops at the first missing or empty key.
 SieveReportOptions GetSieveOptions(const IniFile& settings, std::string_view section);
@@ -69,5 +117,9 @@ void SaveSieveOptions(IniFile& settings, std::string_view section,
                       const SieveReportOptions& options);
 // The same for the window, with the boundaries stored as typed.
 void SaveSieveOptions(IniFile& settings, std::string_view section, const SieveOptionsForm& form);
+// Stores the window's form in the context's "Quarnix.ini"; the error when the
+// file could not be read or written (an unreadable file is left as it is).
+Status StoreSieveOptions(const KindContext& context, std::string_view section,
+                         const SieveOptionsForm& form);
 
 }  // namespace qx::sieve

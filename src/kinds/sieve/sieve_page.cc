@@ -15,8 +15,8 @@ void SievePage::Reset() {
 }
 
 void SievePage::ReloadOptions() {
-  options_ = environment_.load_options ? environment_.load_options() : SieveReportOptions{};
-  modes_ = environment_.grid_modes ? environment_.grid_modes() : GridModes{};
+  options_ = GetSieveOptions(context().MainSettings(), kSieveOptionsSection);
+  modes_ = context().Configuration().sieve_grid_modes;
 }
 
 void SievePage::OnSelected(Document& /*document*/) {
@@ -80,9 +80,7 @@ namespace qx::sieve {
 void SievePage::PrintReportBody(ReportRun& run) const {
   // The report reads the options afresh, so a change in the options window
   // shows at the next refresh.
-  const SieveReportOptions options =
-      environment_.load_options ? environment_.load_options() : options_;
-  PrintSieveReportBody(run, data_, options);
+  PrintSieveReportBody(run, data_, GetSieveOptions(context().MainSettings(), kSieveOptionsSection));
 }
 
 }  // namespace qx::sieve

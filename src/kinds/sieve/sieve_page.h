@@ -3,8 +3,6 @@
 // the grid is edited and when a file is read or written.
 #pragma once
 
-#include <functional>
-
 #include "core/document/kind_page.h"
 #include "kinds/sieve/characteristic_diameters.h"
 #include "kinds/sieve/percent_passing.h"
@@ -15,16 +13,9 @@ namespace qx::sieve {
 
 class SievePage final : public KindPage {
  public:
-  // Where the page gets its options: the report options of the
-  // "SieveOptions.txt" section and the grid's two mode settings.
-  struct Environment {
-    std::function<SieveReportOptions()> load_options;
-    std::function<GridModes()> grid_modes;
-  };
-
-  SievePage() = default;
-  explicit SievePage(Environment environment) : environment_(std::move(environment)) {}
-  void set_environment(Environment environment) { environment_ = std::move(environment); }
+  // The report options come from the "SieveOptions.txt" section of the
+  // context's "Quarnix.ini", the grid modes from its configuration.
+  explicit SievePage(const KindContext& context) : KindPage(context) {}
 
   TestKind Kind() const override { return TestKind::kSieve; }
   void Reset() override;
@@ -41,11 +32,11 @@ class SievePage final : public KindPage {
   SieveData& data() { return data_; }
   const SieveData& data() const { return data_; }
   const SieveReportOptions& options() const { return options_; }
-  GridModes modes() const { return modes_; }
+  SieveGridModes modes() const { return modes_; }
   const Diameters& diameters() const { return diameters_; }
   const std::string& fm_text() const { return fm_text_; }
 
-  // Reloads the options and mode settings from the environment.
+  // Reloads the report options and the grid modes from the context.
   void ReloadOptions();
   // After every edit of the grid: % Passing, then the fineness modulus.
   void Recompute();
@@ -57,10 +48,9 @@ class SievePage final : public KindPage {
   std::string CheckData();
 
  private:
-  Environment environment_;
   SieveData data_;
   SieveReportOptions options_;
-  GridModes modes_;
+  SieveGridModes modes_;
   Diameters diameters_;
   std::string fm_text_;
 };

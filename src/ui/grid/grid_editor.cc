@@ -91,20 +91,14 @@ void GridEditor::RowsChanged(int grid_row, int column) {
 
 void GridEditor::InsertRowClick() {
   const QModelIndex current = view_->currentIndex();
-  const int row = CurrentGridRow();
-  model_->InsertGridRow(row);
+  const int row = model_->InsertGridRow(CurrentGridRow());
   RowsChanged(row, current.isValid() ? current.column() : 0);
 }
 
 void GridEditor::DeleteRowClick() {
   const QModelIndex current = view_->currentIndex();
   const int row = CurrentGridRow();
-  if (grid_.RowCount() <= 2) {
-    // The grid keeps one data row: the last one is emptied instead.
-    grid_.ClearRows(1);
-  } else {
-    model_->DeleteGridRow(row);
-  }
+  model_->DeleteGridRow(row);
   RowsChanged(row, current.isValid() ? current.column() : 0);
 }
 

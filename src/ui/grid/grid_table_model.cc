@@ -35,17 +35,23 @@ void GridTableModel::CellsChanged() {
   emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-void GridTableModel::InsertGridRow(int row) {
-  Q_ASSERT(row >= 1 && row <= grid_->RowCount());
-  beginInsertRows(QModelIndex(), ModelRow(row), ModelRow(row));
-  grid_->InsertRow(row);
+int GridTableModel::InsertGridRow(int row) {
+  const int at = GridRowInsertPosition(*grid_, row);
+  beginInsertRows(QModelIndex(), ModelRow(at), ModelRow(at));
+  qx::InsertGridRow(*grid_, at);
   endInsertRows();
+  return at;
 }
 
 void GridTableModel::DeleteGridRow(int row) {
-  Q_ASSERT(row >= 1 && row <= grid_->LastRow());
+  if (row < 1 || row > grid_->LastRow()) return;
+  if (DeleteEmptiesLastDataRow(*grid_)) {
+    qx::DeleteGridRow(*grid_, row);
+    CellsChanged();
+    return;
+  }
   beginRemoveRows(QModelIndex(), ModelRow(row), ModelRow(row));
-  grid_->DeleteRow(row);
+  qx::DeleteGridRow(*grid_, row);
   endRemoveRows();
 }
 

@@ -43,9 +43,10 @@ class GridTableModel : public QAbstractTableModel {
   void CellsChanged();
 
   // Row changes that keep the view's current cell and open editor where
-  // they are: an empty row inserted before grid row `row` (RowCount() to
-  // append), and grid row `row` removed.
-  void InsertGridRow(int row);
+  // they are, by the grid's own row rules (InsertGridRow, DeleteGridRow):
+  // an empty row inserted before grid row `row` (returns where it went), and
+  // grid row `row` removed (the last data row is emptied instead).
+  int InsertGridRow(int row);
   void DeleteGridRow(int row);
 
   // Changes the grey, non-editable columns in place. The model stays the

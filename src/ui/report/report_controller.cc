@@ -12,13 +12,20 @@
 #include "ui/report/floating_preview.h"
 #include "ui/report/preview_docking.h"
 #include "ui/report/qt_report_dialogs.h"
-#include "ui/report/report_layout_kinds.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_preview.h"
 #include "ui/report/report_tool_bar.h"
 #include "ui/report/role_font_conversion.h"
 
 namespace qx::ui {
+namespace {
+
+// Whether the current kind has a report layout options window ("Layout").
+bool HasReportLayoutOptions(std::optional<TestKind> kind) {
+  return kind && InfoOf(*kind).report_layout_options;
+}
+
+}  // namespace
 
 ReportController::ReportController(Session& session, Dialogs& dialogs,
                                    ReportDialogs* report_dialogs, QObject* parent)

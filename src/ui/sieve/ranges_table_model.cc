@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
-#include "ui/sieve/options_grids.h"
+#include "kinds/sieve/options_grids.h"
 
 namespace qx::ui {
 
@@ -14,7 +14,7 @@ RangesTableModel::RangesTableModel(Grid* ranges, std::function<void(int col, int
 
 QVariant RangesTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::BackgroundRole && index.isValid() &&
-      !IsBoundaryCell(GridCol(index), GridRow(index))) {
+      !sieve::IsBoundaryCell(GridCol(index), GridRow(index))) {
     return QBrush(QColor(0xC0, 0xC0, 0xC0));
   }
   return GridTableModel::data(index, role);
@@ -22,7 +22,7 @@ QVariant RangesTableModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags RangesTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags result = GridTableModel::flags(index);
-  if (index.isValid() && !IsBoundaryCell(GridCol(index), GridRow(index))) {
+  if (index.isValid() && !sieve::IsBoundaryCell(GridCol(index), GridRow(index))) {
     result &= ~Qt::ItemIsEditable;
   }
   return result;

@@ -20,7 +20,6 @@
 namespace qx::ui {
 namespace {
 
-constexpr char kOptionsSection[] = "sieveoptions.txt";
 constexpr char kOptionsCaption[] = "Sieve Reporting Options";
 constexpr int kSidePanelWidth = 380;
 // Only while the grid is narrower than 600 pixels: round(width / columns) - 3.
@@ -42,11 +41,9 @@ QLineEdit* MakeReadOnlyBox(QWidget* parent) {
 
 }  // namespace
 
-SieveDataPage::SieveDataPage(Session& session, Dialogs& dialogs, QWidget* parent)
-    : DataPage(parent),
-      session_(session),
-      dialogs_(dialogs),
-      page_(session.document().page_as<sieve::SievePage>(TestKind::kSieve)) {
+SieveDataPage::SieveDataPage(sieve::SievePage& page, Session& session, Dialogs& dialogs,
+                             QWidget* parent)
+    : DataPage(parent), session_(session), dialogs_(dialogs), page_(page) {
   setObjectName("Sieve");
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(BuildGridPanel(), 1);
@@ -219,7 +216,7 @@ void SieveDataPage::ConfigureClick() {
     connect(options_window_, &SieveOptionsWindow::refreshViewsRequested, this,
             &SieveDataPage::refreshViewsRequested);
   }
-  options_window_->Open(kOptionsSection, kOptionsCaption, [this] {
+  options_window_->Open(std::string(kSieveOptionsSection), kOptionsCaption, [this] {
     page_.ReloadOptions();
     page_.Recompute();
     ShowGrid();

@@ -27,7 +27,9 @@ class SieveDataPage : public DataPage {
   Q_OBJECT
 
  public:
-  SieveDataPage(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
+  // `page` is the document's Sieve page, shown and edited in place.
+  SieveDataPage(sieve::SievePage& page, Session& session, Dialogs& dialogs,
+                QWidget* parent = nullptr);
 
   sieve::SievePage& sieve_page() { return page_; }
 

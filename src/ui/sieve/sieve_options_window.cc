@@ -14,12 +14,10 @@
 
 #include <algorithm>
 
-#include "core/base/text_util.h"
-#include "core/workspace/ini_file.h"
+#include "kinds/sieve/options_grids.h"
 #include "ui/dialogs.h"
 #include "ui/grid/live_cell_delegate.h"
 #include "ui/qt_text.h"
-#include "ui/sieve/options_grids.h"
 #include "ui/sieve/ranges_table_model.h"
 
 namespace qx::ui {
@@ -27,45 +25,9 @@ namespace {
 
 using sieve::SieveReportOptions;
 
-struct SwitchControl {
-  const char* label;
-  bool SieveReportOptions::*field;
-};
-
-// In key order: "checkbox1" ... "checkbox9".
-constexpr std::array<SwitchControl, 9> kSwitches = {{
-    {"Show Table of Values", &SieveReportOptions::show_table},
-    {"Show Distribution", &SieveReportOptions::show_distribution},
-    {"Show Percent Retained", &SieveReportOptions::show_percent_retained},
-    {"Show Ranges", &SieveReportOptions::show_ranges},
-    {"Print FM", &SieveReportOptions::print_fm},
-    {"Show Specs", &SieveReportOptions::show_limits},
-    {"Natural Logs", &SieveReportOptions::natural_logs},
-    {"Red Spec Lines", &SieveReportOptions::red_limit_lines},
-    {"Reverse", &SieveReportOptions::reverse},
-}};
-
-struct PrecisionControl {
-  const char* label;
-  int SieveReportOptions::*field;
-};
-
-// In key order: "spinedit1" ... "spinedit3".
-constexpr std::array<PrecisionControl, 3> kPrecisions = {{
-    {"Sieve Size", &SieveReportOptions::size_decimals},
-    {"Percentage", &SieveReportOptions::percent_decimals},
-    {"Weight", &SieveReportOptions::weight_decimals},
-}};
-
 std::array<std::string, 3> ProposedBoundaries() {
   const auto& texts = sieve::kProposedBoundaryTexts;
   return {std::string(texts[0]), std::string(texts[1]), std::string(texts[2])};
-}
-
-constexpr int kMaxPrecision = 6;
-
-std::string Key(const char* stem, int number) {
-  return stem + std::to_string(number);
 }
 
 // The table's size with every row and column showing.
@@ -87,8 +49,8 @@ SieveOptionsWindow::SieveOptionsWindow(Session& session, Dialogs& dialogs, QWidg
     : QDialog(parent),
       session_(session),
       dialogs_(dialogs),
-      ranges_grid_(MakeRangesGrid(ProposedBoundaries())),
-      fm_grid_(MakeFmGrid({})) {
+      ranges_grid_(sieve::MakeRangesGrid(ProposedBoundaries())),
+      fm_grid_(sieve::MakeFmGrid({})) {
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
@@ -123,8 +85,8 @@ QWidget* SieveOptionsWindow::BuildSwitches() {
   auto* panel = new QWidget(this);
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-    check_boxes_[i] = new QCheckBox(kSwitches[i].label, panel);
+  for (std::size_t i = 0; i < sieve::kSieveSwitches.size(); ++i) {
+    check_boxes_[i] = new QCheckBox(ToQString(sieve::kSieveSwitches[i].caption), panel);
     layout->addWidget(check_boxes_[i]);
     // A click stores the options at once; loading the window sets the boxes
     // without a click.
@@ -147,7 +109,7 @@ QWidget* SieveOptionsWindow::BuildRangesAndLabels() {
       &ranges_grid_,
       [this](int /*col*/, int /*row*/) {
         // Each boundary is also the maximum of the next smaller range.
-        MirrorRanges(ranges_grid_);
+        sieve::MirrorRanges(ranges_grid_);
       },
       this);
   ranges_view_->setModel(ranges_model_);
@@ -169,10 +131,10 @@ QWidget* SieveOptionsWindow::BuildRangesAndLabels() {
 
   auto* precision_group = new QGroupBox("Precision", panel);
   auto* precision_layout = new QFormLayout(precision_group);
-  for (std::size_t i = 0; i < kPrecisions.size(); ++i) {
+  for (std::size_t i = 0; i < sieve::kSievePrecisions.size(); ++i) {
     precision_spins_[i] = new QSpinBox(precision_group);
-    precision_spins_[i]->setRange(0, kMaxPrecision);
-    precision_layout->addRow(kPrecisions[i].label, precision_spins_[i]);
+    precision_spins_[i]->setRange(0, sieve::kMaxPrecisionDecimals);
+    precision_layout->addRow(ToQString(sieve::kSievePrecisions[i].caption), precision_spins_[i]);
   }
   layout->addWidget(precision_group);
   layout->addStretch(1);
@@ -225,50 +187,35 @@ void SieveOptionsWindow::Open(const std::string& section, const QString& caption
 }
 
 void SieveOptionsWindow::LoadControls() {
-  const IniFile settings = session_.MainSettings();
-  const SieveReportOptions proposal = sieve::OptionsWindowProposal();
-  for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-    const bool proposed = proposal.*kSwitches[i].field;
-    check_boxes_[i]->setChecked(
-        settings.ReadBool(section_, Key("checkbox", static_cast<int>(i) + 1), proposed));
+  const sieve::SieveOptionsForm form = sieve::LoadSieveOptionsForm(session_, section_);
+  const SieveReportOptions& options = form.options;
+  for (std::size_t i = 0; i < sieve::kSieveSwitches.size(); ++i) {
+    check_boxes_[i]->setChecked(options.*sieve::kSieveSwitches[i].field);
   }
-  std::array<std::string, 3> boundaries;
-  for (std::size_t i = 0; i < boundaries.size(); ++i) {
-    boundaries[i] = settings.ReadString(section_, Key("range", static_cast<int>(i) + 1),
-                                        sieve::kProposedBoundaryTexts[i]);
-  }
-  ranges_grid_ = MakeRangesGrid(boundaries);
+  ranges_grid_ = sieve::MakeRangesGrid(form.boundary_texts);
   ranges_model_->Refresh();
-  x_label_edit_->setText(ToQString(settings.ReadString(section_, "edit1", proposal.x_label)));
-  y_label_edit_->setText(ToQString(settings.ReadString(section_, "edit2", proposal.y_label)));
-  for (std::size_t i = 0; i < kPrecisions.size(); ++i) {
-    const int proposed = proposal.*kPrecisions[i].field;
-    precision_spins_[i]->setValue(
-        settings.ReadInteger(section_, Key("spinedit", static_cast<int>(i) + 1), proposed));
+  x_label_edit_->setText(ToQString(options.x_label));
+  y_label_edit_->setText(ToQString(options.y_label));
+  for (std::size_t i = 0; i < sieve::kSievePrecisions.size(); ++i) {
+    precision_spins_[i]->setValue(options.*sieve::kSievePrecisions[i].field);
   }
-  // The list runs for as long as its keys are present, an empty size too.
-  std::vector<std::string> sizes;
-  for (int k = 1; k <= kMaxFmRows && settings.KeyExists(section_, Key("FM", k)); ++k) {
-    sizes.push_back(settings.ReadString(section_, Key("FM", k), ""));
-  }
-  if (sizes.empty()) sizes = proposal.fm_sieves;
-  fm_grid_ = MakeFmGrid(sizes);
+  fm_grid_ = sieve::MakeFmGrid(options.fm_sieves);
   ShowFmGrid(1);
 }
 
 sieve::SieveOptionsForm SieveOptionsWindow::FormFromControls() const {
   sieve::SieveOptionsForm form;
   SieveReportOptions& options = form.options;
-  for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-    options.*kSwitches[i].field = check_boxes_[i]->isChecked();
+  for (std::size_t i = 0; i < sieve::kSieveSwitches.size(); ++i) {
+    options.*sieve::kSieveSwitches[i].field = check_boxes_[i]->isChecked();
   }
-  form.boundary_texts = RangeBoundaries(ranges_grid_);
+  form.boundary_texts = sieve::RangeBoundaries(ranges_grid_);
   options.x_label = ToStdString(x_label_edit_->text());
   options.y_label = ToStdString(y_label_edit_->text());
-  for (std::size_t i = 0; i < kPrecisions.size(); ++i) {
-    options.*kPrecisions[i].field = precision_spins_[i]->value();
+  for (std::size_t i = 0; i < sieve::kSievePrecisions.size(); ++i) {
+    options.*sieve::kSievePrecisions[i].field = precision_spins_[i]->value();
   }
-  options.fm_sieves = FmSizes(fm_grid_);
+  options.fm_sieves = sieve::FmSizes(fm_grid_);
   return form;
 }
 
@@ -277,15 +224,8 @@ SieveReportOptions SieveOptionsWindow::OptionsFromControls() const {
 }
 
 bool SieveOptionsWindow::Apply(bool from_ok) {
-  const std::string path = session_.paths().MainSettingsFile();
-  Result<IniFile> loaded = IniFile::Load(path);
-  if (!loaded) {
-    dialogs_.ShowError(loaded.error().message);
-    return false;
-  }
-  IniFile settings = std::move(loaded).value();
-  sieve::SaveSieveOptions(settings, section_, FormFromControls());
-  if (const Status saved = settings.Save(path); !saved) {
+  const Status saved = sieve::StoreSieveOptions(session_, section_, FormFromControls());
+  if (!saved) {
     dialogs_.ShowError(saved.error().message);
     return false;
   }
@@ -320,7 +260,7 @@ void SieveOptionsWindow::ShowFmGrid(int current_row) {
 void SieveOptionsWindow::InsertFmRowClick() {
   const QModelIndex current = fm_view_->currentIndex();
   const int row = current.isValid() ? fm_model_->GridRow(current) : 0;
-  if (!InsertFmRow(fm_grid_, row)) return;
+  if (!sieve::InsertFmRow(fm_grid_, row)) return;
   ShowFmGrid(row > 0 ? row : fm_grid_.LastRow());
 }
 
@@ -328,7 +268,7 @@ void SieveOptionsWindow::DeleteFmRowClick() {
   const QModelIndex current = fm_view_->currentIndex();
   if (!current.isValid()) return;
   const int row = fm_model_->GridRow(current);
-  DeleteFmRow(fm_grid_, row);
+  sieve::DeleteFmRow(fm_grid_, row);
   ShowFmGrid(row);
 }
 

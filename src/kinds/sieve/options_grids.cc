@@ -1,14 +1,14 @@
-#include "ui/sieve/options_grids.h"
+#include "kinds/sieve/options_grids.h"
 
 #include <algorithm>
 
-namespace qx::ui {
+namespace qx::sieve {
 namespace {
 
 constexpr int kRangeRows = 4;
 
 std::string FmName(int row) {
-  return "FM" + std::to_string(row);
+  return FmKey(static_cast<std::size_t>(row));
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ bool IsBoundaryCell(int col, int row) {
 }
 
 Grid MakeFmGrid(const std::vector<std::string>& sizes) {
-  const int count = std::min(static_cast<int>(sizes.size()), kMaxFmRows);
+  const int count = std::min(static_cast<int>(sizes.size()), kMaxFmSieves);
   Grid fm(2, count + 1);
   for (int row = 1; row <= count; ++row) {
     fm.SetRow(row, {FmName(row), sizes[row - 1]});
@@ -60,7 +60,7 @@ std::vector<std::string> FmSizes(const Grid& fm) {
 
 bool InsertFmRow(Grid& fm, int row) {
   const int count = fm.RowCount() - 1;
-  if (count >= kMaxFmRows) return false;
+  if (count >= kMaxFmSieves) return false;
   fm.SetRowCount(count + 2);
   fm.SetCell(0, count + 1, FmName(count + 1));
   if (row < 1 || row > count) return true;
@@ -80,4 +80,4 @@ void DeleteFmRow(Grid& fm, int row) {
   fm.SetRowCount(count);
 }
 
-}  // namespace qx::ui
+}  // namespace qx::sieve

@@ -1,6 +1,7 @@
 // The two grids of the sieve report options window, as plain grids: the
 // ranges grid (gravel, sand, silt and clay with their minimum and maximum
-// sizes) and the fineness modulus sieve list ("FM1" ... "FMn").
+// sizes) and the fineness modulus sieve list ("FM1" ... "FMn"), with their
+// editing rules.
 #pragma once
 
 #include <array>
@@ -8,8 +9,9 @@
 #include <vector>
 
 #include "core/base/grid.h"
+#include "kinds/sieve/sieve_options.h"
 
-namespace qx::ui {
+namespace qx::sieve {
 
 // Ranges grid: names in column 0 of rows 1-4, "Minimum" and "Maximum" in
 // row 0. The three boundaries are the minimums of rows 1-3; each is also
@@ -24,8 +26,8 @@ std::array<std::string, 3> RangeBoundaries(const Grid& ranges);
 bool IsBoundaryCell(int col, int row);
 
 // Fineness modulus list: row k (from 1) holds "FM" + k in column 0 and a
-// sieve size in column 1; row 0 is unused (the list shows no titles).
-inline constexpr int kMaxFmRows = 20;
+// sieve size in column 1; row 0 is unused (the list shows no titles). It
+// holds at most kMaxFmSieves rows.
 inline constexpr int kFmSizeCol = 1;
 Grid MakeFmGrid(const std::vector<std::string>& sizes);
 std::vector<std::string> FmSizes(const Grid& fm);
@@ -37,4 +39,4 @@ bool InsertFmRow(Grid& fm, int row);
 // the names stay in order. A `row` outside the list changes nothing.
 void DeleteFmRow(Grid& fm, int row);
 
-}  // namespace qx::ui
+}  // namespace qx::sieve

@@ -1,13 +1,13 @@
 // The options window's grids as plain grids: the FM list's row editing and
 // the ranges mirror.
-#include "ui/sieve/options_grids.h"
+#include "kinds/sieve/options_grids.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace qx::ui {
+namespace qx::sieve {
 namespace {
 
 using Sizes = std::vector<std::string>;
@@ -78,4 +78,4 @@ TEST(RangesGridTest, BoundariesAreMirroredIntoTheNextRowsMaximum) {
 }
 
 }  // namespace
-}  // namespace qx::ui
+}  // namespace qx::sieve
