@@ -5,8 +5,9 @@
 #   scripts/package.sh [build-dir] [extra cmake args...]
 #
 # build-dir defaults to "build-package" (a relative one is taken from the
-# repository root); the build type is Release unless QX_BUILD_TYPE says
-# otherwise. Tests and benchmarks are not built. The package is left in
+# repository root); the build type is RelWithDebInfo, as the tested build,
+# unless QX_BUILD_TYPE says otherwise (the package's executables are stripped
+# either way). Tests and benchmarks are not built. The package is left in
 # build-dir and its path printed; `dpkg-deb -c` lists its files and
 # `apt install ./quarnix_*.deb` installs it with its dependencies.
 set -euo pipefail
@@ -25,7 +26,7 @@ configure_args=(-S "${repo_root}" -B "${build_dir}")
 if [[ ! -f "${build_dir}/CMakeCache.txt" ]]; then
   configure_args+=(-G Ninja)
 fi
-configure_args+=(-DCMAKE_BUILD_TYPE="${QX_BUILD_TYPE:-Release}" -DQX_BUILD_TESTS=OFF
+configure_args+=(-DCMAKE_BUILD_TYPE="${QX_BUILD_TYPE:-RelWithDebInfo}" -DQX_BUILD_TESTS=OFF
   -DQX_BUILD_BENCHMARKS=OFF "$@")
 
 cmake "${configure_args[@]}"
