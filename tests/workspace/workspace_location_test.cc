@@ -62,7 +62,7 @@ TEST_F(WorkspaceLocationTest, ListInTheConfigurationFolder) {
       {"default", "", Home(".config/quarnix/")},
       {"XDG_CONFIG_HOME", root_.Path("xdg"), root_.Path("xdg/quarnix/")},
       {"XDG_CONFIG_HOME with a slash", root_.Path("xdg/"), root_.Path("xdg/quarnix/")},
-      // The base directory specification ignores relative paths.
+      // A relative XDG_CONFIG_HOME is not used, as other desktop programs do.
       {"relative XDG_CONFIG_HOME", "xdg", Home(".config/quarnix/")},
   };
   for (const auto& c : cases) {
