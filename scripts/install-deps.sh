@@ -15,6 +15,8 @@ packages=(
   xvfb xauth
   # Metric-compatible report fonts, PDF inspection and image tools for checks.
   fonts-liberation fonts-liberation2 poppler-utils imagemagick
+  # A proportional interface font, so that "sans-serif" is not a monospaced face.
+  fonts-dejavu-core
   # Formatting of the sources.
   clang-format
 )

@@ -1,115 +1,67 @@
 // quarnix-cli: works on Quarnix data files without a window.
-//   quarnix-cli show FILE          prints the opened and recomputed test as JSON
-//   quarnix-cli export FILE OUT    OUT.pdf or OUT.html: the report; a data file
-//                                  name: the test saved again through its writer
-#include <filesystem>
+//   quarnix-cli show FILE                 the opened and recomputed test as JSON
+//   quarnix-cli export FILE OUT           OUT.pdf or OUT.html: the report; a data
+//                                         file name: the test saved again
+//   quarnix-cli export FILE... --to DIR   several files into a folder
+// "quarnix-cli --help" and "quarnix-cli COMMAND --help" say more.
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QGuiApplication>
 
-#include "cli/document_json.h"
+#include "cli/cli_options.h"
+#include "cli/export_command.h"
 #include "core/base/locale.h"
+#include "core/workspace/workspace_location.h"
 #include "report/headless_environment.h"
-#include "report/report_generation.h"
 #include "session/session.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quarnix-cli show FILE\n"
-    "       quarnix-cli export FILE OUT [--landscape]\n"
-    "  show FILE         print the opened and recomputed test as JSON\n"
-    "  export FILE OUT   OUT ending in .pdf or .html: write the test's report\n"
-    "                    (--landscape: landscape pages); any other name: save\n"
-    "                    the test again in its own format\n";
+using qx::cli::ParsedArguments;
 
-// Opens a data file as the program's Open does; false (with the message on
-// standard error) when it cannot be read.
-bool OpenTest(qx::Document& document, const std::string& file) {
-  const qx::OpenOutcome outcome = document.Open(file);
-  if (outcome.result == qx::OpenOutcome::Result::kFailed) {
-    std::cerr << "quarnix-cli: " << outcome.message << '\n';
-    return false;
-  }
-  return true;
-}
-
-int Show(qx::Session& session, const std::string& file) {
-  qx::Document& document = session.document();
-  if (!OpenTest(document, file)) return 1;
-  if (document.kind()) document.page(*document.kind()).ComputeResults();
-  std::cout << qx::DocumentJson(document).dump(2) << '\n';
-  return 0;
-}
-
-int SaveAgain(qx::Document& document, const std::filesystem::path& target) {
-  if (!document.kind()) {
-    std::cerr << "quarnix-cli: " << target.string() << ": the file is of no test kind\n";
-    return 1;
-  }
-  document.SetFileName(target.string());
-  const auto saved = document.Save();
-  if (!saved) {
-    std::cerr << "quarnix-cli: " << saved.error().message << '\n';
-    return 1;
-  }
-  for (const std::string& warning : saved.value().warnings) {
-    std::cerr << "quarnix-cli: warning: " << warning << '\n';
-  }
-  return 0;
-}
-
-int ExportReport(qx::Session& session, const qx::SaveTarget& target, bool landscape) {
-  qx::HeadlessEnvironment headless;
-  int argc = 1;
-  char name[] = "quarnix-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication application(argc, argv);
-
-  qx::ReportInputs inputs = session.MakeReportInputs();
-  bool failed = false;
-  inputs.show_message = [&](std::string_view message) {
-    std::cerr << "quarnix-cli: " << message << '\n';
-    failed = true;
-  };
-  const qx::RecordedReport report = qx::GenerateReport(
-      inputs, landscape ? qx::PageOrientation::kLandscape : qx::PageOrientation::kPortrait);
-  const qx::Status written =
-      qx::ExportReport(report, target.path,
-                       target.kind == qx::SaveTarget::Kind::kPdf ? qx::ReportFileFormat::kPdf
-                                                                 : qx::ReportFileFormat::kHtml);
-  if (!written) {
-    std::cerr << "quarnix-cli: " << written.error().message << '\n';
-    return 1;
-  }
-  return failed ? 1 : 0;
-}
-
-int Export(qx::Session& session, const std::string& file, const std::string& out, bool landscape) {
-  qx::Document& document = session.document();
-  if (!OpenTest(document, file)) return 1;
-  const qx::SaveTarget target = document.ResolveSaveName(out);
-  if (target.kind == qx::SaveTarget::Kind::kDataFile) return SaveAgain(document, target.path);
-  return ExportReport(session, target, landscape);
+// The folder of the "QX Path.ini" in use; a first start makes the workspace
+// and says where on standard error.
+std::string FindWorkspaceList() {
+  const qx::WorkspaceLocation location =
+      qx::LocateWorkspace(qx::UserFolders::FromProcess(qx::ExecutableFolder()));
+  if (!location.notice.empty()) std::cerr << "quarnix-cli: " << location.notice << '\n';
+  return location.list_folder;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "show") {
-    qx::SetCurrentLocale(qx::Locale::FromSystem());
-    qx::Session session(qx::ExecutableFolder());
-    return Show(session, args[1]);
+  const ParsedArguments parsed = qx::cli::ParseArguments({argv + 1, argv + argc});
+  switch (parsed.action) {
+    case ParsedArguments::Action::kPrintText:
+      std::cout << parsed.text;
+      return qx::cli::kExitSuccess;
+    case ParsedArguments::Action::kUsageError:
+      std::cerr << parsed.text;
+      return qx::cli::kExitUsage;
+    case ParsedArguments::Action::kShow:
+    case ParsedArguments::Action::kExport:
+      break;
   }
-  const bool landscape = args.size() == 4 && args[3] == "--landscape";
-  if ((args.size() == 3 || landscape) && args[0] == "export") {
-    qx::SetCurrentLocale(qx::Locale::FromSystem());
-    qx::Session session(qx::ExecutableFolder());
-    return Export(session, args[1], args[2], landscape);
+
+  qx::SetCurrentLocale(qx::Locale::FromSystem());
+  const std::string list_folder = FindWorkspaceList();
+  const qx::cli::SessionFactory make_session = [&list_folder] {
+    return std::make_unique<qx::Session>(list_folder);
+  };
+  if (parsed.action == ParsedArguments::Action::kShow) {
+    return qx::cli::RunShow(make_session, parsed.show, std::cout, std::cerr);
   }
-  std::cerr << kUsage;
-  return 2;
+  // Reports are drawn with Qt's painting, which needs an application object
+  // but no screen.
+  qx::HeadlessEnvironment headless;
+  int qt_argc = 1;
+  char name[] = "quarnix-cli";
+  char* qt_argv[] = {name, nullptr};
+  QGuiApplication application(qt_argc, qt_argv);
+  return qx::cli::RunExport(make_session, parsed.export_request, std::cout, std::cerr);
 }

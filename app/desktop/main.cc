@@ -1,9 +1,11 @@
 // quarnix: the desktop program. Finds the workspace through "QX Path.ini"
-// beside the executable, shows the main window and obeys the command line;
-// a command line ending in "PRINT" prints the report and ends without
-// showing anything or asking anything.
+// (beside the executable, else in the user's configuration folder, else made
+// on the first start), shows the main window and obeys the command line; a
+// command line ending in "PRINT" prints the report and ends without showing
+// anything or asking anything.
 #include <QApplication>
 #include <QProxyStyle>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,8 @@
 
 #include "core/base/locale.h"
 #include "core/workspace/file_io.h"
+#include "core/workspace/workspace_location.h"
+#include "desktop/desktop_options.h"
 #include "report/headless_environment.h"
 #include "session/session.h"
 #include "ui/command_line_runner.h"
@@ -54,6 +58,10 @@ void EnterWorkspaceFolder(const qx::Session& session, qx::ui::Dialogs& dialogs) 
   }
 }
 
+qx::WorkspaceLocation FindWorkspaceList() {
+  return qx::LocateWorkspace(qx::UserFolders::FromProcess(qx::ExecutableFolder()));
+}
+
 int RunPrint(int argc, char** argv, qx::CommandLine command) {
   // Printing needs no screen; without one Qt runs on its offscreen platform.
   const bool no_display =
@@ -63,7 +71,9 @@ int RunPrint(int argc, char** argv, qx::CommandLine command) {
   QApplication::setApplicationName(QStringLiteral("Quarnix Materials Testing Reports"));
   qx::SetCurrentLocale(qx::Locale::FromSystem());
   qx::ui::ConsoleDialogs dialogs(std::cerr);
-  qx::Session session(qx::ExecutableFolder());
+  const qx::WorkspaceLocation location = FindWorkspaceList();
+  if (!location.notice.empty()) std::cerr << "quarnix: " << location.notice << '\n';
+  qx::Session session(location.list_folder);
   AnchorFileName(command);
   EnterWorkspaceFolder(session, dialogs);
   qx::ui::MainWindow window(session, dialogs);
@@ -74,7 +84,19 @@ int RunPrint(int argc, char** argv, qx::CommandLine command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qx::CommandLine command = qx::ParseCommandLine(qx::ui::CommandLineWords(argc, argv));
+  qx::desktop::DesktopArguments arguments =
+      qx::desktop::ParseDesktopArguments(qx::ui::CommandLineWords(argc, argv));
+  switch (arguments.action) {
+    case qx::desktop::DesktopArguments::Action::kPrintText:
+      std::cout << arguments.text;
+      return qx::desktop::kExitSuccess;
+    case qx::desktop::DesktopArguments::Action::kUsageError:
+      std::cerr << arguments.text;
+      return qx::desktop::kExitUsage;
+    case qx::desktop::DesktopArguments::Action::kRun:
+      break;
+  }
+  qx::CommandLine command = std::move(arguments.command);
   if (command.print) return RunPrint(argc, argv, std::move(command));
 
   QApplication application(argc, argv);
@@ -83,7 +105,8 @@ int main(int argc, char** argv) {
   qx::SetCurrentLocale(qx::Locale::FromSystem());
 
   qx::ui::QtDialogs dialogs;
-  qx::Session session(qx::ExecutableFolder());
+  const qx::WorkspaceLocation location = FindWorkspaceList();
+  qx::Session session(location.list_folder);
   AnchorFileName(command);
   EnterWorkspaceFolder(session, dialogs);
   qx::ui::MainWindow window(session, dialogs);
@@ -91,5 +114,16 @@ int main(int argc, char** argv) {
   dialogs.set_parent(&window);
   window.SetCommandLine(std::move(command));
   window.show();
+  // Once, over the window: where the first start put the workspace, or why
+  // it could not make one.
+  if (!location.notice.empty()) {
+    QTimer::singleShot(0, &window, [&dialogs, &location] {
+      if (location.failed) {
+        dialogs.ShowError(location.notice);
+      } else {
+        dialogs.ShowMessage(location.notice);
+      }
+    });
+  }
   return application.exec();
 }

@@ -32,13 +32,20 @@ MainMenus BuildMainMenus(QMenuBar* menu_bar, QObject* owner) {
     action->setObjectName(ToQString(info.name) + QStringLiteral("1"));
     menus.kinds[static_cast<std::size_t>(info.kind)] = action;
   }
+  // The desktop's standard keys; the program's own (F6 to F9) do not clash.
+  // New is a menu of kinds, so it has none.
   menus.open = menus.file->addAction(QStringLiteral("&Open"));
+  menus.open->setShortcut(QKeySequence::Open);
   menus.save = menus.file->addAction(QStringLiteral("&Save"));
+  menus.save->setShortcut(QKeySequence::Save);
   menus.save_as = menus.file->addAction(QStringLiteral("Save &As"));
+  menus.save_as->setShortcut(QKeySequence::SaveAs);
   menus.file->addSeparator();
   menus.print = menus.file->addAction(QStringLiteral("&Print"));
+  menus.print->setShortcut(QKeySequence::Print);
   menus.file->addSeparator();
   menus.exit = menus.file->addAction(QStringLiteral("E&xit"));
+  menus.exit->setShortcut(QKeySequence::Quit);
 
   menus.view = menu_bar->addMenu(QStringLiteral("&View"));
   menus.view_group = new QActionGroup(owner);

@@ -49,6 +49,13 @@ WorkspaceList LoadWorkspaceList(std::string_view program_folder) {
   return ReadWorkspaceList(LoadListFile(program_folder), program_folder);
 }
 
+IniFile SingleWorkspaceList(std::string_view workspace_folder) {
+  IniFile file;
+  file.WriteInteger(kSystemSection, "companies", 1);
+  file.WriteString(kSystemSection, "datapath", AsFolder(workspace_folder));
+  return file;
+}
+
 std::string ReadLocalSettingsPath(const IniFile& workspace_list_file,
                                   std::string_view workspace_folder) {
   const std::string value = workspace_list_file.ReadString(kSystemSection, "Local Ini Path", "");

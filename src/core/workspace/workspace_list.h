@@ -33,6 +33,10 @@ WorkspaceList ReadWorkspaceList(const IniFile& workspace_list_file,
 // gives one workspace, the program folder.
 WorkspaceList LoadWorkspaceList(std::string_view program_folder);
 
+// A workspace list of one workspace: "companies" 1 and "datapath" the
+// folder (ending with '/').
+IniFile SingleWorkspaceList(std::string_view workspace_folder);
+
 // "Local Ini Path" of the file's section "system", defaulting to the
 // workspace folder's "QuarnixLocal.ini".
 std::string ReadLocalSettingsPath(const IniFile& workspace_list_file,
