@@ -61,9 +61,6 @@ void InstallDataPage(MainWindow& window, ReportController& report, TestKind kind
   QObject::connect(&report, &ReportController::LayoutRequested, page, [page, kind](TestKind asked) {
     if (asked == kind) page->OpenReportOptions();
   });
-  // The report's data errors (points a chart leaves out, shown as "Data
-  // Error on row ...") will reach the page here, once the report run reports
-  // them.
 }
 
 }  // namespace

@@ -210,6 +210,23 @@ TEST_F(HeadingsPageTest, DateFieldsShowTheDateAsReadWhenLeft) {
   }
 }
 
+// Atterberg keeps a sample depth and the preparation in slots 12 and 13,
+// which carry the date hint but are no date fields.
+TEST_F(HeadingsPageTest, OnlyTheKindsDateFieldsAreRewritten) {
+  document_.SelectKind(TestKind::kAtterberg, Document::Selection::kFromMenu);
+  HeadingsPage page(document_);
+  page.show();
+  page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  for (const auto& [slot, shown] : {std::pair{11, "05-Dec-26"}, std::pair{12, "12/05/2026"}}) {
+    QLineEdit* field = page.field(slot);
+    field->setFocus();
+    QTest::keyClicks(field, "12/05/2026");
+    page.field(1)->setFocus();
+    EXPECT_EQ(field->text().toStdString(), shown) << "slot " << slot;
+  }
+}
+
 using HeadingsInWindowTest = testing::MainWindowTest;
 
 TEST_F(HeadingsInWindowTest, HeadingFileOfTheWorkspaceRelabels) {

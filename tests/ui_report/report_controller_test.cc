@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "core/report/report_fonts.h"
+#include "kinds/sieve/sieve_page.h"
 #include "report_page_fixture.h"
 #include "support/command_output.h"
 #include "ui/report/report_preview.h"
@@ -175,6 +176,17 @@ TEST_F(ReportControllerTest, CancelledFontDialogStillShowsTheReportOnce) {
   EXPECT_EQ(session_->fonts(), before);
   EXPECT_EQ(report_view_requests_, 6);
   EXPECT_EQ(generations_, 6);
+}
+
+TEST_F(ReportControllerTest, PointsTheChartLeavesOutAreNamedOnce) {
+  auto& sieve = dynamic_cast<sieve::SievePage&>(session_->document().page(TestKind::kSieve));
+  sieve.data().grid.SetCell(sieve::kSizeCol, 3, "0");
+  controller_->Generate();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_TRUE(Contains(dialogs_.messages[0], "Data Error on row 3")) << dialogs_.messages[0];
+  // The preview is drawn from the recorded report: no second message.
+  tool_bar()->zoom_in_button()->click();
+  EXPECT_EQ(dialogs_.messages.size(), 1u);
 }
 
 TEST_F(ReportControllerTest, FontsMenuListsTheSixCommands) {

@@ -159,6 +159,11 @@ Result<SaveOutcome> Document::SaveAs(std::string file_name) {
   return SaveOutcome{true, std::move(written.value().warnings)};
 }
 
+bool Document::IsDateField(int slot) const {
+  if (labels_.MarksDate(slot)) return true;
+  return kind_ && page(*kind_).StoresDateInSlot(slot);
+}
+
 std::string Document::ProposedSaveName() const {
   return SafeFileNamePart(headings_.Text(kProjectNumberSlot)) + "-" +
          SafeFileNamePart(headings_.Text(kReportNumberSlot));

@@ -73,6 +73,10 @@ class Document {
 
   // A kind's page. Whoever needs the kind's own page type (its window page)
   // gets it once, with a checked cast, where that window page is made.
+  // Whether heading `slot` of the current kind holds a date: its label is
+  // starred, or the kind's file stores it as a date.
+  bool IsDateField(int slot) const;
+
   KindPage& page(TestKind kind);
   const KindPage& page(TestKind kind) const;
 

@@ -78,6 +78,10 @@ class KindPage {
     return Error{"Saving " + std::string(InfoOf(Kind()).name) + " tests is not available yet."};
   }
 
+  // Whether the kind's data file stores heading `slot` as a date (a packed
+  // date), so that the field reads as a date whatever its label says.
+  virtual bool StoresDateInSlot(int /*slot*/) const { return false; }
+
   // The kind's report body, drawn between the page head and the page foot.
   virtual void PrintReportBody(ReportRun& /*run*/) const {}
 

@@ -84,6 +84,13 @@ void ReadRecordFields(std::span<const RecordField> layout, int number, const Rec
   }
 }
 
+bool StoresDateInSlot(std::span<const RecordField> layout, int slot) {
+  for (const RecordField& field : layout) {
+    if (field.id == slot && field.encoding == FieldEncoding::kPackedDate) return true;
+  }
+  return false;
+}
+
 int LastRecordOf(std::span<const RecordField> layout) {
   int last = 0;
   for (const RecordField& field : layout)

@@ -84,6 +84,9 @@ void ReadRecordFields(std::span<const RecordField> layout, int number, const Rec
 // The highest record number of a layout (its number of fixed records).
 int LastRecordOf(std::span<const RecordField> layout);
 
+// Whether the layout stores heading `slot` as a packed date.
+bool StoresDateInSlot(std::span<const RecordField> layout, int slot);
+
 // A table that cannot be right: a field outside the 256 bytes, a width that
 // does not suit the encoding, a record number below 1, or two fields of one
 // record sharing a byte.

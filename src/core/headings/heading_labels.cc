@@ -32,8 +32,15 @@ HeadingLabels::HeadingLabels() {
 
 void HeadingLabels::Set(int slot, std::string_view text) {
   assert(IsHeadingSlot(slot));
-  if (!text.empty() && text.front() == '*') text.remove_prefix(1);
+  const bool starred = !text.empty() && text.front() == '*';
+  if (starred) text.remove_prefix(1);
   labels_[static_cast<std::size_t>(slot)] = std::string(text);
+  marks_date_[static_cast<std::size_t>(slot)] = starred;
+}
+
+bool HeadingLabels::MarksDate(int slot) const {
+  assert(IsHeadingSlot(slot));
+  return marks_date_[static_cast<std::size_t>(slot)];
 }
 
 const std::string& HeadingLabels::Text(int slot) const {

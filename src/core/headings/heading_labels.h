@@ -21,6 +21,8 @@ class HeadingLabels {
 
   const std::string& Text(int slot) const;
   bool Visible(int slot) const { return !Text(slot).empty(); }
+  // Whether the slot's last label was starred as a date field.
+  bool MarksDate(int slot) const;
 
   // The common first step of selecting a kind: slot 1 "Project Number",
   // slots 4, 5, 6, 7, 8 and 14 hidden, the memos their standard labels.
@@ -34,6 +36,7 @@ class HeadingLabels {
 
  private:
   std::array<std::string, kLastSlot + 1> labels_;
+  std::array<bool, kLastSlot + 1> marks_date_{};
 };
 
 // The date hint shown on slots 10-13.

@@ -4,6 +4,7 @@
 #include "kinds/sieve/check_data.h"
 #include "kinds/sieve/fineness_modulus.h"
 #include "kinds/sieve/sieve_file.h"
+#include "kinds/sieve/sieve_layout.h"
 #include "kinds/sieve/sieve_report.h"
 
 namespace qx::sieve {
@@ -67,6 +68,10 @@ Status SievePage::Read(const OpenedFile& file, Document& document) {
   Recompute();
   data_.fm = fm_text_;
   return read;
+}
+
+bool SievePage::StoresDateInSlot(int slot) const {
+  return qx::StoresDateInSlot(kSieveHeaderLayout, slot);
 }
 
 Result<WrittenFile> SievePage::Write(const Document& document) const {

@@ -27,6 +27,7 @@ class SievePage final : public KindPage {
   bool HasFileFormat() const override { return true; }
   Status Read(const OpenedFile& file, Document& document) override;
   Result<WrittenFile> Write(const Document& document) const override;
+  bool StoresDateInSlot(int slot) const override;
   void PrintReportBody(ReportRun& run) const override;
 
   SieveData& data() { return data_; }
