@@ -129,7 +129,8 @@ TEST(IniFileTest, ReadsLfOnlyFilesAndWritesCrLf) {
 // to the end of its line; it must not swallow the next key into the section
 // name, nor make the file grow with every rewrite.
 TEST(IniFileTest, UnclosedSectionLineEndsAtItsLineAndRewritesStayTheSame) {
-  for (const std::string_view bytes : {"[Main\r\nKey=1\r\n", "  [Main \nKey=1", "[Main\rKey=1\r"}) {
+  for (const std::string_view bytes : {"[Main\r\nKey=1\r\n", "  [Main \nKey=1", "[Main\rKey=1\r",
+                                       "\xEF\xBB\xBF\xEF\xBB\xBF[Main\r\nKey=1\r\n"}) {
     const IniFile file = IniFile::FromBytes(bytes);
     EXPECT_EQ(file.ReadInteger("Main", "Key", 0), 1) << bytes;
     const std::string saved = file.ToBytes();

@@ -96,7 +96,9 @@ IniFile IniFile::LoadOrEmpty(std::string_view path) {
 
 IniFile IniFile::FromBytes(std::string_view bytes) {
   IniFile file;
-  if (bytes.starts_with(kUtf8Signature)) {
+  // A signature written twice counts once; the parser would skip a second
+  // one on its own and read the line after it differently from this file.
+  while (bytes.starts_with(kUtf8Signature)) {
     file.impl_->utf8 = true;
     bytes.remove_prefix(kUtf8Signature.size());
   }
