@@ -22,15 +22,7 @@ if [[ "${build_dir}" != /* ]]; then
   build_dir="${repo_root}/${build_dir}"
 fi
 
-configure_args=(-S "${repo_root}" -B "${build_dir}")
-if [[ ! -f "${build_dir}/CMakeCache.txt" ]]; then
-  configure_args+=(-G Ninja)
-fi
-configure_args+=(-DCMAKE_BUILD_TYPE="${QX_BUILD_TYPE:-RelWithDebInfo}" -DQX_BUILD_TESTS=OFF
-  -DQX_BUILD_BENCHMARKS=OFF "$@")
-
-cmake "${configure_args[@]}"
-cmake --build "${build_dir}" --target quarnix quarnix-cli -j"${QX_JOBS:-$(nproc)}"
+"${repo_root}/scripts/build.sh" "${build_dir}" -DQX_BUILD_TESTS=OFF -DQX_BUILD_BENCHMARKS=OFF "$@"
 
 # Old packages of this build folder would be mistaken for the new one.
 rm -f "${build_dir}"/quarnix_*.deb

@@ -124,6 +124,28 @@ TEST_F(SieveFileTest, EmptyRowsAtTheEndAreNotStored) {
   EXPECT_EQ(read.grid.RowCount(), 2);  // titles and one empty data row
 }
 
+// Rows that hold only limits at the end of the grid survive save after save
+// (they were lost one per save when only size, mass and % passing counted).
+TEST_F(SieveFileTest, LimitsOnlyRowsAtTheEndSurviveRepeatedSaves) {
+  SieveData data = DataWithRows({{"10", "1", "", "90", "100"},
+                                 {"", "", "", "0", "10"},
+                                 {"", "", "", "", "5"},
+                                 {"", "", "", "", ""}});
+  for (int save = 1; save <= 3; ++save) {
+    SCOPED_TRACE("save " + std::to_string(save));
+    const auto written = WriteSieveFile({}, data);
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(RowRecords(written.value()), 3u);
+    HeadingTexts headings;
+    SieveData read;
+    ASSERT_TRUE(ReadSieveFile(written.value().bytes, headings, read).ok());
+    ASSERT_EQ(read.grid.LastRow(), 3);
+    EXPECT_EQ(read.grid.Cell(kLowCol, 2), "0");
+    EXPECT_EQ(read.grid.Cell(kHighCol, 3), "5");
+    data = read;
+  }
+}
+
 TEST_F(SieveFileTest, ValuesThatWillNotComeBackAreNamed) {
   HeadingTexts headings;
   headings.SetText(1, "A project number longer than twenty");

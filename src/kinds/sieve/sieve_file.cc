@@ -1,5 +1,6 @@
 #include "kinds/sieve/sieve_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -100,19 +101,21 @@ Result<WrittenFile> WriteSieveFile(const HeadingTexts& headings, const SieveData
   int row_records = 0;
   for (int row = 1; row <= grid.LastRow(); ++row) {
     Record record{};
-    std::array<double, kSieveGridCols> values{};
     const std::string row_name = "Row " + std::to_string(row) + ", ";
     const auto cell_value = [&](const RecordField& field) -> FieldValue {
       const int col = field.id;
       const std::string& cell = grid.Cell(col, row);
-      values[col] = notes.Number(cell, row_name + std::string(field.name) + ":", "empty");
-      const bool zero_limit = IsLimitCol(col) && values[col] == 0 && ParseNumber(cell).has_value();
-      return zero_limit ? kZeroLimitMarker : values[col];
+      const double value = notes.Number(cell, row_name + std::string(field.name) + ":", "empty");
+      const bool zero_limit = IsLimitCol(col) && value == 0 && ParseNumber(cell).has_value();
+      return zero_limit ? kZeroLimitMarker : value;
     };
     WriteRecordFields(kSieveRowLayout, kFirstRowRecord, record, cell_value, notes, row_name);
+    // A row that stores any value is kept, a limit alone included: dropping
+    // a limits-only last row would lose it, and the row above it at the next
+    // save, and so on. Empty rows at the end are not stored; blank rows
+    // between portions are.
     const bool has_values =
-        values[kSizeCol] != 0 || values[kMassCol] != 0 || values[kPassingCol] != 0;
-    // Empty rows at the end are not stored; blank rows between portions are.
+        std::any_of(record.begin(), record.end(), [](std::uint8_t byte) { return byte != 0; });
     if (has_values || row < last_with_content) {
       file.Append(record);
       ++row_records;
