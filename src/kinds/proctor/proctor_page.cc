@@ -91,6 +91,9 @@ std::vector<NamedField> ProctorPage::Fields() const {
 }
 
 Status ProctorPage::Read(const OpenedFile& file, Document& document) {
+  // A file may be opened before the kind is selected: the workspace's
+  // precisions apply to it, and its own unit switches then win.
+  TakeConfiguredPrecision();
   const Status read = ReadProctorFile(file.bytes, document.headings(), data_, precision_);
   // The stored points come back with six decimals; the recalculation shows
   // them under the current precisions and recomputes the derived rows.
