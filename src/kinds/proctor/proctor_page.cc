@@ -7,6 +7,7 @@
 #include "kinds/proctor/proctor_curve.h"
 #include "kinds/proctor/proctor_file.h"
 #include "kinds/proctor/proctor_layout.h"
+#include "kinds/proctor/proctor_report.h"
 
 namespace qx::proctor {
 
@@ -59,7 +60,11 @@ void ProctorPage::ComputeResults() {
   max_dry_density_.clear();
   optimum_moisture_.clear();
   const auto curve = FitProctorCurve(data_.points);
-  if (!curve.ok() || curve.value().curve_points < 2) return;
+  if (!curve.ok()) return;
+  if (data_.automatic_range && curve.value().curve_points > 0) {
+    data_.range_fields = RangeFields(ChartRange(data_, curve.value()));
+  }
+  if (curve.value().curve_points < 2) return;
   max_dry_density_ = FormatDecimals(curve.value().max_dry_density, precision_.density_decimals);
   optimum_moisture_ = FormatDecimals(curve.value().optimum_moisture, precision_.moisture_decimals);
 }
@@ -103,6 +108,10 @@ Status ProctorPage::Read(const OpenedFile& file, Document& document) {
 
 Result<WrittenFile> ProctorPage::Write(const Document& document) const {
   return WriteProctorFile(document.headings(), data_, precision_);
+}
+
+void ProctorPage::PrintReportBody(ReportRun& run) const {
+  PrintProctorReportBody(run, data_, precision_);
 }
 
 bool ProctorPage::StoresDateInSlot(int slot) const {

@@ -23,6 +23,8 @@ class ProctorPage final : public KindPage {
   TestKind Kind() const override { return TestKind::kProctor; }
   void Reset() override;
   void OnSelected(Document& document) override;
+  // The maximum dry density and optimum moisture, and in automatic mode the
+  // range the chart uses, written into the six range fields.
   void ComputeResults() override;
   std::vector<NamedGrid> Grids() const override;
   std::vector<NamedField> Fields() const override;
@@ -31,6 +33,7 @@ class ProctorPage final : public KindPage {
   Status Read(const OpenedFile& file, Document& document) override;
   Result<WrittenFile> Write(const Document& document) const override;
   bool StoresDateInSlot(int slot) const override;
+  void PrintReportBody(ReportRun& run) const override;
 
   ProctorData& data() { return data_; }
   const ProctorData& data() const { return data_; }
