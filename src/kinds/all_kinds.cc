@@ -1,6 +1,7 @@
 #include "kinds/all_kinds.h"
 
 #include "kinds/placeholder_page.h"
+#include "kinds/proctor/proctor_page.h"
 #include "kinds/sieve/sieve_page.h"
 
 namespace qx {
@@ -24,6 +25,7 @@ Pages CreateKindPages(const KindContext& context) {
     pages.push_back(std::make_unique<PlaceholderPage>(info.kind, context));
   }
   Add<sieve::SievePage>(pages, context);
+  Add<proctor::ProctorPage>(pages, context);
   return pages;
 }
 

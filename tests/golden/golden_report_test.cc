@@ -56,6 +56,7 @@ const GoldenCase kGoldenCases[] = {
     {"sieve_report", "24-0117-12.siv"},
     // Remarks too long for the foot go on to a second page.
     {"sieve_report_long_remarks", "24-0117-12.siv", PageOrientation::kPortrait, 24},
+    {"proctor_report", "24-0203-6.prc"},
 };
 
 std::string RemarkLines(int count) {
