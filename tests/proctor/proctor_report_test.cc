@@ -72,10 +72,15 @@ TEST_F(ProctorReportTest, NoOversizeTableWithoutASpecificGravity) {
     Recalculate();
     Run();
     EXPECT_FALSE(Drawn("Oversize"));
-    EXPECT_EQ(LineOf("Max. Dry Density (kg/m³):"),
-              (std::vector<std::string>{"Max. Dry Density (kg/m³):", "1839"}));
-    EXPECT_EQ(LineOf("Opt. Moisture Content (%):"),
-              (std::vector<std::string>{"Opt. Moisture Content (%):", "15.0"}));
+    // A label too long for the value beside it puts the value on the next line.
+    for (const auto& [label, value] : {std::pair{"Max. Dry Density (kg/m³):", "1839"},
+                                       std::pair{"Opt. Moisture Content (%):", "15.0"}}) {
+      const auto label_text = device.Find(label);
+      const auto value_text = device.Find(value);
+      ASSERT_TRUE(label_text && value_text) << label;
+      EXPECT_GE(value_text->y, label_text->y) << label;
+      EXPECT_LT(value_text->y - label_text->y, 0.25) << label;
+    }
     EXPECT_TRUE(Drawn("Zero Air Voids @ " + std::string(gravity) + " S. G."));
   }
 }

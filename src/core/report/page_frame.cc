@@ -28,6 +28,12 @@ void PrintJustifiedValue(ReportRun& run, std::string_view value, double label_en
   const double middle = v.right_column_edge + (v.right_edge - v.right_column_edge) / 2;
   std::string_view word = v.justification_word;
   if (word == "LEFT" && label_end > middle) word = "TIGHT";
+  // A right-aligned value that would run into a long label goes on the next
+  // line, so that neither is printed over the other.
+  if (word != "LEFT" && word != "TIGHT" &&
+      v.right_edge - c.TextWidth(value) < label_end + c.TextWidth(tight_gap)) {
+    c.CrLf();
+  }
   if (word == "LEFT") {
     c.PrintLeft(value, middle);
   } else if (word == "TIGHT") {
