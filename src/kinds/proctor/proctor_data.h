@@ -20,6 +20,8 @@ struct ProctorData {
   bool automatic_range = true;
   // "X 1", "X 2", "X Intervals", "Y 1", "Y 2", "Y Intervals".
   std::array<std::string, 6> range_fields{"", "", "10", "", "", "10"};
+
+  friend bool operator==(const ProctorData&, const ProctorData&) = default;
 };
 
 }  // namespace qx::proctor
