@@ -3,6 +3,7 @@
 #include "core/document/document.h"
 #include "kinds/atterberg/atterberg_file.h"
 #include "kinds/atterberg/atterberg_limits.h"
+#include "kinds/atterberg/atterberg_report.h"
 
 namespace qx::atterberg {
 
@@ -60,5 +61,8 @@ Result<WrittenFile> AtterbergPage::Write(const Document& document) const {
   return WriteAtterbergFile(document.headings(), data_);
 }
 
+void AtterbergPage::PrintReportBody(ReportRun& run) const {
+  PrintAtterbergReportBody(run, data_, choices_);
+}
 
 }  // namespace qx::atterberg

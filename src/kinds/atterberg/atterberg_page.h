@@ -22,6 +22,7 @@ class AtterbergPage final : public KindPage {
   bool HasFileFormat() const override { return true; }
   Status Read(const OpenedFile& file, Document& document) override;
   Result<WrittenFile> Write(const Document& document) const override;
+  void PrintReportBody(ReportRun& run) const override;
 
   AtterbergData& data() { return data_; }
   const AtterbergData& data() const { return data_; }
