@@ -2,7 +2,22 @@
 # Installs every Debian 12 package that building, testing and running Quarnix
 # needs, on a machine with or without a display. Safe to run again: when every
 # package is already installed it returns at once without touching apt.
+#
+#   scripts/install-deps.sh [--fuzz]
+#
+# --fuzz adds clang and its libFuzzer runtime, for the fuzz programs.
 set -euo pipefail
+
+fuzz=0
+for argument in "$@"; do
+  case "${argument}" in
+    --fuzz) fuzz=1 ;;
+    *)
+      echo "install-deps: unknown argument ${argument}" >&2
+      exit 2
+      ;;
+  esac
+done
 
 packages=(
   # Compiler and build tools.
@@ -20,6 +35,9 @@ packages=(
   # Formatting of the sources.
   clang-format
 )
+if [[ ${fuzz} -eq 1 ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -93,8 +93,11 @@ std::string CssFamily(const QString& family) {
 std::string FontFamilies(const ReportFont& font, const QFont& qfont) {
   std::string families = CssFamily(QString::fromStdString(font.name));
   const QString resolved = QFontInfo(qfont).family();
-  if (resolved.compare(QString::fromStdString(font.name), Qt::CaseInsensitive) != 0)
-    families += "," + CssFamily(resolved);
+  if (resolved.compare(QString::fromStdString(font.name), Qt::CaseInsensitive) != 0) {
+    // Apart: GCC 12 at -O3 wrongly warns (-Wrestrict) about "," + std::string.
+    families += ',';
+    families += CssFamily(resolved);
+  }
   switch (qfont.styleHint()) {
     case QFont::Serif:
       families += ",serif";
@@ -175,8 +178,10 @@ class PageWriter {
     const double ascent = metrics.ascent() / kUnitsPerInch;
     const double line_height = (metrics.ascent() + metrics.descent()) / kUnitsPerPoint;
     const ReportFont& font = text.font;
-    html_ += "<div class=\"t\" style=\"left:" + Inches(text.position.x) +
-             ";top:" + Inches(text.position.y - ascent) +
+    // The literal apart: GCC 12 at -O3 wrongly warns (-Wrestrict) about a
+    // literal + std::string.
+    html_ += "<div class=\"t\" style=\"left:";
+    html_ += Inches(text.position.x) + ";top:" + Inches(text.position.y - ascent) +
              ";font-family:" + FontFamilies(font, fonts_.Font(font)) +
              ";font-size:" + Number(font.size, 2) + "pt;line-height:" + Number(line_height, 3) +
              "pt";

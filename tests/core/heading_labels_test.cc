@@ -43,5 +43,16 @@ TEST(HeadingLabels, HeadingFileLines) {
   EXPECT_EQ(labels.Text(21), "Distribution");
 }
 
+// A slot number past the range of int names no slot; it must not wrap round
+// to a real one (2^32 + 1 would be slot 1).
+TEST(HeadingLabels, SlotNumbersBeyondIntNameNoSlot) {
+  HeadingLabels labels;
+  const HeadingLabels before = labels;
+  labels.ApplyHeadingFileText(
+      "H4294967297=Wrapped\r\nH4294967305=Wrapped\r\nH-4294967295=Wrapped\r\n"
+      "H9223372036854775807=Wrapped\r\nH99999999999999999999=Wrapped\r\n");
+  EXPECT_EQ(labels, before);
+}
+
 }  // namespace
 }  // namespace qx

@@ -8,8 +8,13 @@ namespace {
 
 HeadingTexts SampleHeadings() {
   HeadingTexts headings;
-  for (const int slot : OneLineSlots())
-    headings.SetText(slot, "s" + std::to_string(slot));
+  // Appended piece by piece: GCC 12 at -O3 wrongly warns (-Wrestrict) about
+  // "s" + std::string.
+  for (const int slot : OneLineSlots()) {
+    std::string text = "s";
+    text += std::to_string(slot);
+    headings.SetText(slot, text);
+  }
   headings.SetText(17, "Client\r\nStreet");
   headings.SetText(18, "Project");
   headings.SetText(19, "");

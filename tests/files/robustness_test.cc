@@ -37,8 +37,13 @@ int LineCount(const std::string& bytes) {
 // label grid block, a timed table and a memo block.
 std::string ValidTextFile() {
   HeadingTexts headings;
-  for (const int slot : OneLineSlots())
-    headings.SetText(slot, "v" + std::to_string(slot));
+  // Appended piece by piece: GCC 12 at -O3 wrongly warns (-Wrestrict) about
+  // "v" + std::string.
+  for (const int slot : OneLineSlots()) {
+    std::string text = "v";
+    text += std::to_string(slot);
+    headings.SetText(slot, text);
+  }
   headings.SetText(17, "Client\r\nStreet");
   Grid grid(3, 4);
   grid.SetRow(1, {"1", "a\r\nb", "~"});

@@ -1,10 +1,13 @@
 // Tests of the safe save every data file writer goes through.
 #include "core/base/safe_save.h"
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,50 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
+
+// Permission faults need a user the permission bits bind; root is not one, and
+// the tests run as root in CI. So the save runs in a child process that, when
+// started as root, becomes "nobody" first. The child can only answer through
+// its exit status.
+constexpr uid_t kNobody = 65534;
+enum ChildOutcome : int {
+  kRefusedWithPermissionDenied = 0,
+  kSaved = 1,
+  kRefusedOtherwise = 2,
+  kCouldNotDropRoot = 3,
+  kSetUpNotAsExpected = 4,
+};
+
+// The outcome of `save` run as an unprivileged user: what the child exited
+// with, or -1 when it did not exit normally.
+int RunUnprivileged(const std::function<ChildOutcome()>& save) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(kCouldNotDropRoot);
+    }
+    ::_exit(save());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+ChildOutcome SaveOutcome(const Status& status) {
+  if (status) return kSaved;
+  return status.error().message.find("Permission denied") != std::string::npos
+             ? kRefusedWithPermissionDenied
+             : kRefusedOtherwise;
+}
+
+// Root's files belong to nobody here, so that a non-root run and a root run
+// set up the same case.
+void GiveToTheSaver(const fs::path& path) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
+  }
+}
 
 // Failure injection stays on only inside one test.
 class SafeSaveTest : public ::testing::Test {
@@ -98,26 +145,37 @@ TEST_F(SafeSaveTest, FollowsALinkAndKeepsIt) {
 }
 
 TEST_F(SafeSaveTest, AReadOnlyFolderIsAnErrorAndTheOldFileStays) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   const fs::path target = folder_ / "test.atb";
   ASSERT_TRUE(SaveFileSafely(target, "old"));
+  GiveToTheSaver(folder_.path());
+  GiveToTheSaver(target);
   ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
-  const Status status = SaveFileSafely(target, "new");
+  const int outcome = RunUnprivileged([&] {
+    // The folder is reachable and the old file writable: only the folder's
+    // missing write permission can refuse the save.
+    if (::access(target.c_str(), R_OK | W_OK) != 0) return kSetUpNotAsExpected;
+    return SaveOutcome(SaveFileSafely(target, "new"));
+  });
   ::chmod(folder_.path().c_str(), 0755);
-  ASSERT_FALSE(status);
-  EXPECT_NE(status.error().message.find("Permission denied"), std::string::npos)
-      << status.error().message;
+  EXPECT_EQ(outcome, kRefusedWithPermissionDenied);
   EXPECT_EQ(*ReadFileBytes(target), "old");
   EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.atb"});
 }
 
 TEST_F(SafeSaveTest, AReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   const fs::path target = folder_ / "test.cor";
   ASSERT_TRUE(SaveFileSafely(target, "old"));
+  GiveToTheSaver(folder_.path());
+  GiveToTheSaver(target);
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  EXPECT_FALSE(SaveFileSafely(target, "new"));
+  const int outcome = RunUnprivileged([&] {
+    // The folder is writable: only the file's own permission can refuse.
+    if (::access(folder_.path().c_str(), W_OK | X_OK) != 0) return kSetUpNotAsExpected;
+    return SaveOutcome(SaveFileSafely(target, "new"));
+  });
+  EXPECT_EQ(outcome, kRefusedWithPermissionDenied);
   EXPECT_EQ(*ReadFileBytes(target), "old");
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.cor"});
 }
 
 TEST_F(SafeSaveTest, ReadingAMissingFileIsAnErrorNamingIt) {

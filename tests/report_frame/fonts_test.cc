@@ -2,6 +2,8 @@
 // saving, and the "<" / ">" text size step.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/base/text_util.h"
 #include "core/report/font_file.h"
 #include "core/report/report_fonts.h"
@@ -158,6 +160,48 @@ TEST(FontFile, ShortFileAppliesTheRecordsPresent) {
   EXPECT_EQ(fonts.role(FontRole::kAddress), unusual.role(FontRole::kAddress));
   EXPECT_EQ(fonts.role(FontRole::kSystemText), ReportFonts().role(FontRole::kSystemText));
   EXPECT_EQ(fonts.role(FontRole::kTitle), ReportFonts().role(FontRole::kTitle));
+}
+
+// A damaged record (a size or height no font dialog gives) is not applied:
+// its role keeps its font, and the records around it still load.
+TEST(FontFile, DamagedRecordsKeepTheirRoleFont) {
+  struct Case {
+    std::int32_t size;
+    std::int32_t height;
+    bool applied;
+  };
+  const Case cases[] = {
+      {0x60000000, 0, false},  // its pixel height would overflow
+      {1639, 0, false},        // one point past the largest
+      {12, INT32_MIN, false},  // no magnitude at all
+      {12, -2185, false},      // one pixel past the largest
+      {12, 2185, false},       // the same as a cell height
+      {INT32_MAX, INT32_MAX, false},
+      {1638, 0, true},    // the largest a font dialog gives
+      {12, -2184, true},  // its character height
+      {-5, 23, true},     // a size below 1 only leaves the size to the height
+  };
+  const ReportFonts unusual = UnusualFonts();
+  for (const Case& c : cases) {
+    std::string bytes = EncodeFontFile(unusual);
+    // The damage goes into the third record, System Text.
+    const std::size_t record = 2 * kFontRecordSize;
+    for (int i = 0; i < 4; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      bytes[record + 85 + at] =
+          static_cast<char>((static_cast<std::uint32_t>(c.size) >> (8 * i)) & 0xFF);
+      bytes[record + 90 + at] =
+          static_cast<char>((static_cast<std::uint32_t>(c.height) >> (8 * i)) & 0xFF);
+    }
+    ReportFonts fonts;
+    EXPECT_EQ(ApplyFontFile(fonts, bytes), c.applied ? 6 : 5) << c.size << " / " << c.height;
+    EXPECT_EQ(fonts.role(FontRole::kSystemText) == ReportFonts().role(FontRole::kSystemText),
+              !c.applied)
+        << c.size << " / " << c.height;
+    EXPECT_EQ(fonts.role(FontRole::kName), unusual.role(FontRole::kName));
+    EXPECT_EQ(fonts.role(FontRole::kTitle), unusual.role(FontRole::kTitle));
+    EXPECT_LE(fonts.SystemTextFont().size, kLargestFontSize);
+  }
 }
 
 TEST(FontFile, LookupFindsAndReplacesAFileSpeltDifferently) {

@@ -27,7 +27,11 @@ inline std::string CommandOutput(const std::string& command) {
 
 // The path as one shell word (test folders hold no quote marks).
 inline std::string Quoted(const std::filesystem::path& path) {
-  return "'" + path.string() + "'";
+  // Appended: GCC 12 at -O3 wrongly warns (-Wrestrict) about "'" + std::string.
+  std::string word = "'";
+  word += path.string();
+  word += '\'';
+  return word;
 }
 
 }  // namespace qx::testing

@@ -125,6 +125,19 @@ TEST(IniFileTest, ReadsLfOnlyFilesAndWritesCrLf) {
   EXPECT_EQ(file.ToBytes(), "[a]\r\nx=1\r\n[b]\r\ny=2\r\n");
 }
 
+// A section line without its "]" (a hand-edited file) names the section up
+// to the end of its line; it must not swallow the next key into the section
+// name, nor make the file grow with every rewrite.
+TEST(IniFileTest, UnclosedSectionLineEndsAtItsLineAndRewritesStayTheSame) {
+  for (const std::string_view bytes : {"[Main\r\nKey=1\r\n", "  [Main \nKey=1", "[Main\rKey=1\r",
+                                       "\xEF\xBB\xBF\xEF\xBB\xBF[Main\r\nKey=1\r\n"}) {
+    const IniFile file = IniFile::FromBytes(bytes);
+    EXPECT_EQ(file.ReadInteger("Main", "Key", 0), 1) << bytes;
+    const std::string saved = file.ToBytes();
+    EXPECT_EQ(IniFile::FromBytes(saved).ToBytes(), saved) << bytes;
+  }
+}
+
 TEST(IniFileTest, LineBreaksInAValueCannotStartNewKeys) {
   IniFile file;
   file.WriteString("SearchWindow", "SearchPath", "C:/Data\r\n[Evil]\r\nkey=1");

@@ -179,7 +179,13 @@ SaveTarget Document::ResolveSaveName(const std::filesystem::path& chosen) const 
   // any other extension ("x.cnc", or "P1-7.5" from a report number with a
   // dot) could never be opened as what it is.
   const std::string_view extension = InfoOf(*kind_).extension;
-  if (LowerExtension(chosen) != extension) target.path += "." + std::string(extension);
+  if (LowerExtension(chosen) != extension) {
+    // Appended piece by piece: GCC 12 at -O3 wrongly warns (-Wrestrict) about
+    // "." + std::string.
+    std::string dotted = ".";
+    dotted += extension;
+    target.path += dotted;
+  }
   return target;
 }
 

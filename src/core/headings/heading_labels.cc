@@ -61,7 +61,10 @@ void HeadingLabels::ApplyHeadingFileText(std::string_view text) {
     const auto equals = line.find('=');
     if (equals == std::string::npos || equals < 1) continue;
     const auto slot = ParseInteger(std::string_view(line).substr(1, equals - 1));
-    if (!slot || !IsHeadingSlot(static_cast<int>(*slot))) continue;
+    // The range is checked on the number as written: cut to int first,
+    // "H4294967297" would name slot 1.
+    if (!slot || *slot < 1 || *slot > kLastSlot || !IsHeadingSlot(static_cast<int>(*slot)))
+      continue;
     Set(static_cast<int>(*slot), std::string_view(line).substr(equals + 1));
   }
 }

@@ -82,8 +82,16 @@ std::string EncodeFontRecord(const RoleFont& role) {
   return record;
 }
 
+bool IsSaneFontRecord(std::string_view record) {
+  assert(record.size() >= kFontRecordSize);
+  const auto size = static_cast<std::int32_t>(GetU32(record, kSizeOffset));
+  const auto height = static_cast<std::int32_t>(GetU32(record, kHeightOffset));
+  return size <= kLargestFontSize && height >= -kLargestFontHeight && height <= kLargestFontHeight;
+}
+
 RoleFont ApplyFontRecord(const RoleFont& current, std::string_view record) {
   assert(record.size() >= kFontRecordSize);
+  if (!IsSaneFontRecord(record)) return current;
   RoleFont role = current;
   ReportFont& font = role.font;
   font.color = ColorFromFile(GetU32(record, kColorOffset));
@@ -121,10 +129,13 @@ std::string EncodeFontFile(const ReportFonts& fonts) {
 
 int ApplyFontFile(ReportFonts& fonts, std::string_view bytes) {
   int applied = 0;
+  std::size_t offset = 0;
   for (FontRole role : kAllFontRoles) {
-    const std::size_t offset = static_cast<std::size_t>(applied) * kFontRecordSize;
     if (bytes.size() < offset + kFontRecordSize) break;
-    fonts.SetRole(role, ApplyFontRecord(fonts.role(role), bytes.substr(offset, kFontRecordSize)));
+    const std::string_view record = bytes.substr(offset, kFontRecordSize);
+    offset += kFontRecordSize;
+    if (!IsSaneFontRecord(record)) continue;
+    fonts.SetRole(role, ApplyFontRecord(fonts.role(role), record));
     ++applied;
   }
   return applied;

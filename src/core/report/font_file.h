@@ -24,6 +24,11 @@ inline constexpr std::size_t kFontRecordSize = 95;
 inline constexpr std::size_t kFaceNameMaxLength = 80;
 inline constexpr std::string_view kFallbackFontFile = "q3.fnt";
 
+// The largest font a font dialog offers, in points, and its character height
+// in pixels. A record beyond them is damaged, not a font anyone chose.
+inline constexpr int kLargestFontSize = 1638;
+inline constexpr int kLargestFontHeight = 2184;
+
 // One record built from a role font; the face name is cut to 80 characters.
 std::string EncodeFontRecord(const RoleFont& font);
 
@@ -31,12 +36,18 @@ std::string EncodeFontRecord(const RoleFont& font);
 // size, style, then the height, which wins over the size when it is given
 // (not 0), then the pitch. An empty face name or a size below 1 keeps the
 // current one. System colours (high byte set, such as the font dialog's
-// "window text") print black.
+// "window text") print black. A damaged record (see IsSaneFontRecord) leaves
+// `current` as it is.
 RoleFont ApplyFontRecord(const RoleFont& current, std::string_view record);
 
+// False for a damaged record: a size above kLargestFontSize, or a height
+// beyond kLargestFontHeight either way. Such a record is not applied.
+bool IsSaneFontRecord(std::string_view record);
+
 std::string EncodeFontFile(const ReportFonts& fonts);
-// Applies the whole records present, in role order, and gives their number;
-// the roles after them keep their fonts.
+// Applies the whole records present, in role order, and gives the number
+// applied; the roles after them, and the role of a damaged record, keep their
+// fonts.
 int ApplyFontFile(ReportFonts& fonts, std::string_view bytes);
 
 enum class FontFileSource { kKindFile, kFallbackFile, kNone };

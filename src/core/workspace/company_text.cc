@@ -9,10 +9,14 @@
 
 namespace qx {
 
+std::string CompanyTextFromFile(std::string_view bytes) {
+  return NormalizeLineBreaks(Cp1252ToUtf8(bytes));
+}
+
 std::string LoadCompanyText(const WorkspacePaths& paths) {
   const auto bytes = ReadFileBytes(PathFromUtf8(paths.File(kCompanyFileName)));
   if (!bytes) return std::string(kDefaultCompanyText);
-  return NormalizeLineBreaks(Cp1252ToUtf8(*bytes));
+  return CompanyTextFromFile(*bytes);
 }
 
 Status SaveCompanyText(const WorkspacePaths& paths, std::string_view text) {

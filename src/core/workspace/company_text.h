@@ -17,6 +17,9 @@ namespace qx {
 inline constexpr std::string_view kDefaultCompanyText = "My Company Name\r\nMy Company Address";
 inline constexpr std::string_view kCompanyFileName = "configs/company.txt";
 
+// The company text a company.txt file's bytes hold, with CR LF line breaks.
+std::string CompanyTextFromFile(std::string_view bytes);
+
 // The workspace's stored company text; the default two lines when the
 // workspace has none (an empty stored text stays empty).
 std::string LoadCompanyText(const WorkspacePaths& paths);

@@ -3,6 +3,7 @@
 // program rewrite a shared file without losing what it does not know.
 #include "core/workspace/ini_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -29,6 +30,30 @@ std::string_view WithoutQuotes(std::string_view value) {
     return value.substr(1, value.size() - 2);
   }
   return value;
+}
+
+// A section line that lacks its "]" is closed at the end of its line, as the
+// Windows profile functions read it. Left open, the parser takes the section
+// name on through the next key, so every rewrite of the file would add a line
+// and the keys would end up in a section nobody can name.
+std::string CloseSectionLines(std::string_view bytes) {
+  std::string closed;
+  closed.reserve(bytes.size());
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+    const std::string_view line = bytes.substr(start, end - start);
+    closed += line;
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line[first] == '[' &&
+        line.find(']', first) == std::string_view::npos) {
+      closed += ']';
+    }
+    const std::size_t next = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
+    closed += bytes.substr(end, next - end);
+    start = next;
+  }
+  return closed;
 }
 
 }  // namespace
@@ -71,11 +96,14 @@ IniFile IniFile::LoadOrEmpty(std::string_view path) {
 
 IniFile IniFile::FromBytes(std::string_view bytes) {
   IniFile file;
-  if (bytes.starts_with(kUtf8Signature)) {
+  // A signature written twice counts once; the parser would skip a second
+  // one on its own and read the line after it differently from this file.
+  while (bytes.starts_with(kUtf8Signature)) {
     file.impl_->utf8 = true;
     bytes.remove_prefix(kUtf8Signature.size());
   }
-  if (file.impl_->store.LoadData(bytes.data(), bytes.size()) < 0) file.impl_->store.Reset();
+  const std::string closed = CloseSectionLines(bytes);
+  if (file.impl_->store.LoadData(closed.data(), closed.size()) < 0) file.impl_->store.Reset();
   return file;
 }
 

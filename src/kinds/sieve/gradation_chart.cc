@@ -13,18 +13,20 @@ namespace qx::sieve {
 namespace {
 
 constexpr double kMarkerRadius = 0.02;
-constexpr double kCoarsestSize = 200000;      // left end of the gravel band
-constexpr double kFinestSize = 0.0000000001;  // right end of the clay band
-constexpr int kAxisSearchLimit = 400;         // exponents beyond any double's range
+constexpr int kAxisSearchLimit = 400;  // exponents beyond any double's range
 
 double LogBase(double value, double base) {
   return std::log(value) / std::log(base);
 }
 
 // The decade label of 10^d in plain decimal: "100", "1", "0.01".
+// Built by appending: GCC 12 at -O3 wrongly warns (-Wrestrict) about a
+// literal + std::string.
 std::string DecadeLabel(int d) {
-  if (d >= 0) return "1" + std::string(static_cast<std::size_t>(d), '0');
-  return "0." + std::string(static_cast<std::size_t>(-d - 1), '0') + "1";
+  std::string label = d >= 0 ? "1" : "0.";
+  label.append(static_cast<std::size_t>(d >= 0 ? d : -d - 1), '0');
+  if (d < 0) label += '1';
+  return label;
 }
 
 std::string DataError(int row, const std::string& text) {

@@ -109,8 +109,10 @@ void GradationChart::DrawRangeMarks() {
               [&](const std::string& t) { canvas_.PrintRight(t, right); });
       }
     } else if (strictly_inside(left)) {
-      print(" " + std::string(band.name), name_y,
-            [&](const std::string& t) { canvas_.PrintLeft(t, left); });
+      // Appended: GCC 12 at -O3 wrongly warns (-Wrestrict) about " " + std::string.
+      std::string name = " ";
+      name += band.name;
+      print(name, name_y, [&](const std::string& t) { canvas_.PrintLeft(t, left); });
       if (distribution) {
         print(" " + share, name_y + ls, [&](const std::string& t) { canvas_.PrintLeft(t, left); });
       }
