@@ -1,5 +1,6 @@
 #include "kinds/all_kinds.h"
 
+#include "kinds/atterberg/atterberg_page.h"
 #include "kinds/placeholder_page.h"
 #include "kinds/proctor/proctor_page.h"
 #include "kinds/sieve/sieve_page.h"
@@ -25,6 +26,7 @@ Pages CreateKindPages(const KindContext& context) {
     pages.push_back(std::make_unique<PlaceholderPage>(info.kind, context));
   }
   Add<sieve::SievePage>(pages, context);
+  Add<atterberg::AtterbergPage>(pages, context);
   Add<proctor::ProctorPage>(pages, context);
   return pages;
 }

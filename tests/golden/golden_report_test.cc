@@ -54,6 +54,7 @@ void PrintTo(const GoldenCase& golden, std::ostream* out) {
 
 const GoldenCase kGoldenCases[] = {
     {"sieve_report", "24-0117-12.siv"},
+    {"atterberg_report", "24-0117-7.atb"},
     // Remarks too long for the foot go on to a second page.
     {"sieve_report_long_remarks", "24-0117-12.siv", PageOrientation::kPortrait, 24},
     {"proctor_report", "24-0203-6.prc"},
