@@ -8,8 +8,13 @@ namespace {
 Grid Numbered(int cols, int rows) {
   Grid grid(cols, rows);
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c)
-      grid.SetCell(c, r, std::to_string(c) + ":" + std::to_string(r));
+    for (int c = 0; c < cols; ++c) {
+      // Appended: GCC 12 at -O3 wrongly warns (-Wrestrict) about the sum.
+      std::string text = std::to_string(c);
+      text += ':';
+      text += std::to_string(r);
+      grid.SetCell(c, r, std::move(text));
+    }
   }
   return grid;
 }

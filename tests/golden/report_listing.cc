@@ -4,10 +4,21 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <type_traits>
 
 namespace qx::testing {
 namespace {
+
+// The pieces one after the other. The listing is built by appending, since
+// GCC 12 at -O3 wrongly warns (-Wrestrict) about sums of literals and strings.
+std::string Cat(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces)
+    text += piece;
+  return text;
+}
 
 std::string Colour(ReportColor color) {  // 0x00BBGGRR as #RRGGBB
   char text[8];
@@ -46,31 +57,31 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string Point(ReportPoint point) {
-  return Inches(point.x) + " " + Inches(point.y);
+  return Cat({Inches(point.x), " ", Inches(point.y)});
 }
 
 std::string Box(ReportPoint top_left, ReportPoint bottom_right) {
-  return Point(top_left) + " " + Point(bottom_right);
+  return Cat({Point(top_left), " ", Point(bottom_right)});
 }
 
 std::string PenText(const ReportPen& pen) {
   static constexpr const char* kStyles[] = {"solid", "dash", "dot", "dash-dot", "clear"};
-  return "pen " + Colour(pen.color) + " " + Number(pen.width, 2) + "pt " +
-         kStyles[static_cast<int>(pen.style)];
+  return Cat({"pen ", Colour(pen.color), " ", Number(pen.width, 2), "pt ",
+              kStyles[static_cast<int>(pen.style)]});
 }
 
 std::string BrushText(const ReportBrush& brush) {
-  return brush.style == BrushStyle::kClear ? "brush clear" : "brush " + Colour(brush.color);
+  return brush.style == BrushStyle::kClear ? "brush clear" : Cat({"brush ", Colour(brush.color)});
 }
 
 std::string FontText(const ReportFont& font, const ReportFonts& fonts) {
-  std::string text = "[" + FontRoles(font, fonts) + ": " + font.name + " " + Number(font.size, 1);
+  std::string text = Cat({"[", FontRoles(font, fonts), ": ", font.name, " ", Number(font.size, 1)});
   if (font.bold) text += " bold";
   if (font.italic) text += " italic";
   if (font.underline) text += " underline";
   if (font.strike_out) text += " strike";
-  if (font.color != kBlack) text += " " + Colour(font.color);
-  if (font.rotation != 0) text += " rotated " + Number(font.rotation, 0);
+  if (font.color != kBlack) text += Cat({" ", Colour(font.color)});
+  if (font.rotation != 0) text += Cat({" rotated ", Number(font.rotation, 0)});
   return text + "]";
 }
 
@@ -80,20 +91,20 @@ std::string OperationText(const DrawOperation& operation, const ReportFonts& fon
       [&](const auto& op) -> std::string {
         using Op = std::decay_t<decltype(op)>;
         if constexpr (std::is_same_v<Op, TextOperation>) {
-          return "text " + Point(op.position) + " " + FontText(op.font, fonts) + " " +
-                 Quoted(FillPageMacros(op.text, page_number, page_count));
+          return Cat({"text ", Point(op.position), " ", FontText(op.font, fonts), " ",
+                      Quoted(FillPageMacros(op.text, page_number, page_count))});
         } else if constexpr (std::is_same_v<Op, LineOperation>) {
-          return "line " + Point(op.from) + " " + Point(op.to) + " " + PenText(op.pen);
+          return Cat({"line ", Point(op.from), " ", Point(op.to), " ", PenText(op.pen)});
         } else if constexpr (std::is_same_v<Op, RectangleOperation>) {
-          return "rectangle " + Box(op.top_left, op.bottom_right) + " " + PenText(op.pen) + " " +
-                 BrushText(op.brush);
+          return Cat({"rectangle ", Box(op.top_left, op.bottom_right), " ", PenText(op.pen), " ",
+                      BrushText(op.brush)});
         } else if constexpr (std::is_same_v<Op, EllipseOperation>) {
-          return "ellipse " + Box(op.top_left, op.bottom_right) + " " + PenText(op.pen) + " " +
-                 BrushText(op.brush);
+          return Cat({"ellipse ", Box(op.top_left, op.bottom_right), " ", PenText(op.pen), " ",
+                      BrushText(op.brush)});
         } else if constexpr (std::is_same_v<Op, PolygonOperation>) {
-          std::string text = "polygon " + PenText(op.pen) + " " + BrushText(op.brush) + ":";
+          std::string text = Cat({"polygon ", PenText(op.pen), " ", BrushText(op.brush), ":"});
           for (const ReportPoint& point : op.points)
-            text += " " + Point(point);
+            text += Cat({" ", Point(point)});
           return text;
         } else {
           static_assert(std::is_same_v<Op, PictureOperation>);
@@ -101,8 +112,8 @@ std::string OperationText(const DrawOperation& operation, const ReportFonts& fon
               std::filesystem::path(std::u8string(op.file_path.begin(), op.file_path.end()))
                   .filename()
                   .u8string();
-          return "picture " + Box(op.top_left, op.bottom_right) + " " +
-                 Quoted(std::string(name.begin(), name.end()));
+          return Cat({"picture ", Box(op.top_left, op.bottom_right), " ",
+                      Quoted(std::string(name.begin(), name.end()))});
         }
       },
       operation);
@@ -130,17 +141,17 @@ std::string FontRoles(const ReportFont& font, const ReportFonts& fonts) {
 std::string ListReport(const RecordedReport& report, const ReportFonts& fonts,
                        const std::vector<std::string>& messages) {
   std::string listing =
-      std::string("paper ") + (report.paper == PaperSize::kLetter ? "letter" : "A4") + " " +
-      (report.orientation == PageOrientation::kPortrait ? "portrait" : "landscape") + " " +
-      Inches(report.PageWidth()) + " x " + Inches(report.PageHeight()) + "\n";
+      Cat({"paper ", report.paper == PaperSize::kLetter ? "letter" : "A4", " ",
+           report.orientation == PageOrientation::kPortrait ? "portrait" : "landscape", " ",
+           Inches(report.PageWidth()), " x ", Inches(report.PageHeight()), "\n"});
   for (int page = 0; page < report.PageCount(); ++page) {
-    listing += "page " + std::to_string(page + 1) + "\n";
+    listing += Cat({"page ", std::to_string(page + 1), "\n"});
     for (const DrawOperation& operation : report.pages[static_cast<std::size_t>(page)].operations) {
-      listing += "  " + OperationText(operation, fonts, page + 1, report.PageCount()) + "\n";
+      listing += Cat({"  ", OperationText(operation, fonts, page + 1, report.PageCount()), "\n"});
     }
   }
   for (const std::string& message : messages)
-    listing += "message " + Quoted(message) + "\n";
+    listing += Cat({"message ", Quoted(message), "\n"});
   return listing;
 }
 

@@ -247,11 +247,17 @@ class LongRemarksTest : public FrameTest {
                   testing::PagesWithBody(TestKind::kSieve,
                                          [](ReportRun& r) { r.values().right_edge = 6.0; })) {}
 
+  // "w<i>", appended: GCC 12 at -O3 wrongly warns (-Wrestrict) about the sum.
+  static std::string Word(int i) {
+    std::string word = "w";
+    word += std::to_string(i);
+    return word;
+  }
   // "w1 w2 ... wN", a line break after every 20 words.
   static std::string ManyWords(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i)
-      text += "w" + std::to_string(i) + (i % 20 == 0 ? "\r\n" : " ");
+      text += Word(i) + (i % 20 == 0 ? "\r\n" : " ");
     return text;
   }
 };
@@ -272,7 +278,7 @@ TEST_F(LongRemarksTest, GoOnOnTheNextPageUnderItsHead) {
       ++words[word];
   }
   for (int i = 1; i <= 300; ++i)
-    EXPECT_EQ(words["w" + std::to_string(i)], 1) << "w" << i;
+    EXPECT_EQ(words[Word(i)], 1) << Word(i);
   EXPECT_EQ(words.size(), 301u);  // the words and the project number of both heads
   EXPECT_EQ(words["24-0117"], 2);
 

@@ -108,7 +108,7 @@ std::optional<std::string> MakeEmptyWorkspace(const std::string& target) {
 // The list file is 8-bit text: a folder name it cannot spell would be read
 // back as another folder.
 std::optional<std::string> CheckSpelling(const std::string& workspace_folder) {
-  if (SingleWorkspaceList(workspace_folder).ReadString("system", "datapath", "") ==
+  if (ReadWorkspaceList(SingleWorkspaceList(workspace_folder), "").folders.front() ==
       workspace_folder) {
     return std::nullopt;
   }
