@@ -12,10 +12,9 @@
 
 #include "core/report/canvas_device.h"
 #include "core/report/canvas_style.h"
+#include "core/report/paper_size.h"
 
 namespace qx {
-
-enum class PaperSize { kLetter, kA4 };
 
 struct PageSizeInches {
   double width = 0;
@@ -79,6 +78,9 @@ struct RecordedReport {
   PaperSize paper = PaperSize::kLetter;
   PageOrientation orientation = PageOrientation::kPortrait;
   std::vector<RecordedPage> pages;
+  // The document title of print jobs and PDF files: the test's file name, or
+  // the report title while the test is unsaved.
+  std::string title;
 
   int PageCount() const { return static_cast<int>(pages.size()); }
   double PageWidth() const { return PaperInches(paper, orientation).width; }

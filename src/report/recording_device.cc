@@ -87,7 +87,7 @@ void RecordingDevice::NewPage() {
 
 RecordedReport RecordingDevice::TakeReport() {
   RecordedReport taken = std::move(report_);
-  report_ = RecordedReport{taken.paper, taken.orientation, {}};
+  report_ = RecordedReport{taken.paper, taken.orientation, {}, {}};
   report_.pages.emplace_back();
   pictures_.clear();
   return taken;
