@@ -54,7 +54,8 @@ Result<QByteArray> RenderPdf(const RecordedReport& report, const std::string& ti
 }
 
 Status ExportPdf(const RecordedReport& report, const std::filesystem::path& path) {
-  Result<QByteArray> pdf = RenderPdf(report, path.stem().string());
+  Result<QByteArray> pdf =
+      RenderPdf(report, report.title.empty() ? path.stem().string() : report.title);
   if (!pdf) return Error{pdf.error().message + " for \"" + path.string() + "\""};
   return SaveFileSafely(path,
                         std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));

@@ -1,6 +1,7 @@
 #include "report/report_generation.h"
 
 #include "core/report/report_run.h"
+#include "core/workspace/file_io.h"
 #include "report/html_export.h"
 #include "report/pdf_export.h"
 #include "report/recording_device.h"
@@ -13,7 +14,13 @@ RecordedReport GenerateReport(const ReportInputs& inputs, PageOrientation orient
   ReportCanvas canvas(device);
   ReportRun run(canvas, inputs);
   run.Run();
-  return device.TakeReport();
+  RecordedReport report = device.TakeReport();
+  if (inputs.document != nullptr) {
+    const std::string& file_name = inputs.document->file_name();
+    report.title = file_name.empty() ? inputs.document->report_title()
+                                     : Utf8FromPath(PathFromUtf8(file_name).filename());
+  }
+  return report;
 }
 
 Status ExportReport(const RecordedReport& report, const std::filesystem::path& path,

@@ -6,12 +6,21 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QString>
 
 #include <algorithm>
 
 #include "report/page_renderer.h"
 
 namespace qx {
+
+PaperSize PaperOfPageSize(const QPageSize& size) {
+  return size.id() == QPageSize::A4 ? PaperSize::kA4 : PaperSize::kLetter;
+}
+
+QPageSize PageSizeOf(PaperSize paper) {
+  return QPageSize(paper == PaperSize::kA4 ? QPageSize::A4 : QPageSize::Letter);
+}
 
 Status CheckPrinterReady(std::string_view chosen_printer,
                          const std::vector<std::string>& available_printers) {
@@ -45,9 +54,9 @@ Status PrintReport(const RecordedReport& report, QPrinter& printer) {
   const std::string printer_name =
       to_file ? printer.outputFileName().toStdString() : printer.printerName().toStdString();
 
+  if (!report.title.empty()) printer.setDocName(QString::fromStdString(report.title));
   printer.setFullPage(true);  // the report's own margins place everything
-  printer.setPageSize(
-      QPageSize(report.paper == PaperSize::kA4 ? QPageSize::A4 : QPageSize::Letter));
+  printer.setPageSize(PageSizeOf(report.paper));
   printer.setPageOrientation(report.orientation == PageOrientation::kLandscape
                                  ? QPageLayout::Landscape
                                  : QPageLayout::Portrait);

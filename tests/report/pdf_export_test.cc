@@ -119,6 +119,14 @@ TEST_F(PdfExportTest, KeepsTheRecordedPaperAndOrientation) {
   }
 }
 
+TEST_F(PdfExportTest, TheReportsTitleNamesTheDocument) {
+  RecordedReport report = testing::RecordSampleReport(picture_);
+  report.title = "24-0117-12.siv";
+  ASSERT_TRUE(ExportPdf(report, pdf_));
+  const std::string info = CommandOutput("pdfinfo " + Quoted(pdf_));
+  EXPECT_NE(info.find("Title:           24-0117-12.siv\n"), std::string::npos) << info;
+}
+
 TEST_F(PdfExportTest, AFailedExportNamesTheFileAndKeepsAnEarlierOne) {
   const auto missing = folder_ / "no folder" / "report.pdf";
   const Status status = ExportPdf(testing::RecordSampleReport(picture_), missing);

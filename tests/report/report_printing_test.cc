@@ -2,6 +2,7 @@
 // recorded pages, paper and orientation on a printer that can.
 #include "report/report_printing.h"
 
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -96,6 +97,29 @@ TEST_F(PrintReportTest, PrintsTheRecordedOrientationAndTheChosenPageRange) {
   const Status beyond = PrintReport(testing::RecordSampleReport(picture_), printer);
   ASSERT_FALSE(beyond);
   EXPECT_NE(beyond.error().message.find("has 2 page(s)"), std::string::npos);
+}
+
+TEST_F(PrintReportTest, TheJobIsNamedAfterTheTest) {
+  const auto output = folder_ / "printed.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(output.string()));
+  RecordedReport report = testing::RecordSampleReport(picture_);
+  report.title = "24-0117-12.siv";
+  ASSERT_TRUE(PrintReport(report, printer));
+  EXPECT_EQ(printer.docName().toStdString(), "24-0117-12.siv");
+  const std::string info = CommandOutput("pdfinfo " + Quoted(output));
+  EXPECT_NE(info.find("Title:           24-0117-12.siv\n"), std::string::npos) << info;
+}
+
+// The printer's default paper decides the report's: A4 stays A4, any other
+// sheet lays out on Letter.
+TEST(PaperOfPageSizeTest, A4IsA4AndEverythingElseLetter) {
+  EXPECT_EQ(PaperOfPageSize(QPageSize(QPageSize::A4)), PaperSize::kA4);
+  EXPECT_EQ(PaperOfPageSize(QPageSize(QPageSize::Letter)), PaperSize::kLetter);
+  EXPECT_EQ(PaperOfPageSize(QPageSize(QPageSize::Legal)), PaperSize::kLetter);
+  EXPECT_EQ(PaperOfPageSize(QPageSize(QPageSize::A3)), PaperSize::kLetter);
+  EXPECT_EQ(PaperOfPageSize(QPageSize()), PaperSize::kLetter);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/report/paper_size.h"
 #include "core/workspace/file_io.h"
 #include "report/report_generation.h"
 #include "session/session.h"
@@ -131,7 +132,8 @@ void ReportController::Generate() {
 }
 
 Status ReportController::Export(const std::string& path, ReportFormat format) {
-  const RecordedReport report = GenerateReport(Inputs(), printer_.orientation(), printer_.paper());
+  // A file has no printer to decide its paper: the system's paper does.
+  const RecordedReport report = GenerateReport(Inputs(), printer_.orientation(), SystemPaper());
   return ExportReport(
       report, PathFromUtf8(path),
       format == ReportFormat::kPdf ? ReportFileFormat::kPdf : ReportFileFormat::kHtml);

@@ -3,7 +3,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
+#include "core/report/paper_size.h"
 #include "report/report_printing.h"
 
 namespace qx::ui {
@@ -14,7 +16,11 @@ ReportPrinter::~ReportPrinter() = default;
 QPrinter& ReportPrinter::printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageSize(QPageSize(QPageSize::Letter));
+    // The printer's own default paper, as its queue is set up; a printer
+    // that reports none (or no printer at all) takes the system's paper.
+    const QPageSize page_size =
+        QPrinterInfo::printerInfo(printer_->printerName()).defaultPageSize();
+    printer_->setPageSize(page_size.isValid() ? page_size : PageSizeOf(SystemPaper()));
     printer_->setPageOrientation(QPageLayout::Portrait);
   }
   return *printer_;
@@ -27,8 +33,7 @@ PageOrientation ReportPrinter::orientation() {
 }
 
 PaperSize ReportPrinter::paper() {
-  return printer().pageLayout().pageSize().id() == QPageSize::A4 ? PaperSize::kA4
-                                                                 : PaperSize::kLetter;
+  return PaperOfPageSize(printer().pageLayout().pageSize());
 }
 
 Status ReportPrinter::Print(const RecordedReport& report) {

@@ -20,8 +20,8 @@ class ReportPrinter {
   ReportPrinter(const ReportPrinter&) = delete;
   ReportPrinter& operator=(const ReportPrinter&) = delete;
 
-  // Made on first use (a system's printer list can be slow to read): Letter,
-  // portrait, the system's default printer.
+  // Made on first use (a system's printer list can be slow to read): the
+  // system's default printer on its own default paper, portrait.
   QPrinter& printer();
 
   PageOrientation orientation();
