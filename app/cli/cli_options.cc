@@ -101,7 +101,9 @@ ParsedArguments ParseExport(const std::vector<std::string>& words) {
   const QCommandLineOption format(
       "format", "With --to: pdf (the default), html, or native (the test's own format).", "FORMAT");
   const QCommandLineOption landscape("landscape", "Landscape report pages.");
-  parser.addOptions({help, to, format, landscape});
+  const QCommandLineOption paper(
+      "paper", "a4 or letter report pages (default: the system's paper size).", "PAPER");
+  parser.addOptions({help, to, format, landscape, paper});
   parser.addPositionalArgument("FILE", "Quarnix data files.", "FILE...");
   parser.addPositionalArgument("OUT", "Without --to: the output file.", "[OUT]");
   if (!parser.parse(ToQt(name, words))) return UsageError(name, Utf8(parser.errorText()));
@@ -111,6 +113,12 @@ ParsedArguments ParseExport(const std::vector<std::string>& words) {
   parsed.action = Action::kExport;
   ExportRequest& request = parsed.export_request;
   request.landscape = parser.isSet(landscape);
+  if (parser.isSet(paper)) {
+    request.paper = PaperFromName(Utf8(parser.value(paper)));
+    if (!request.paper) {
+      return UsageError(name, "unknown paper '" + Utf8(parser.value(paper)) + "' (a4 or letter)");
+    }
+  }
   const QStringList positional = parser.positionalArguments();
   if (parser.isSet(to)) {
     if (positional.isEmpty()) return UsageError(name, "export --to needs at least one FILE");

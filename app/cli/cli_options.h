@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/report/paper_size.h"
+
 namespace qx::cli {
 
 // Exit status of quarnix-cli (also in --help and the manual page).
@@ -28,6 +30,8 @@ struct ExportRequest {
   std::optional<std::string> folder;
   OutputFormat format = OutputFormat::kPdf;
   bool landscape = false;
+  // --paper; without it the system's paper (locale, then /etc/papersize).
+  std::optional<PaperSize> paper;
 };
 
 struct ParsedArguments {

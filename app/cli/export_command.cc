@@ -8,6 +8,7 @@
 
 #include "cli/document_json.h"
 #include "core/base/result.h"
+#include "core/report/paper_size.h"
 #include "core/workspace/file_io.h"
 #include "report/report_generation.h"
 
@@ -39,14 +40,15 @@ Status SaveAgain(Document& document, const fs::path& target, std::ostream& error
 }
 
 Status WriteReport(const Session& session, const fs::path& target, ReportFileFormat format,
-                   bool landscape) {
+                   const ExportRequest& request) {
   ReportInputs inputs = session.MakeReportInputs();
   std::vector<Error> problems;
   inputs.show_message = [&](std::string_view message) {
     problems.push_back(Error{std::string(message)});
   };
-  const RecordedReport report =
-      GenerateReport(inputs, landscape ? PageOrientation::kLandscape : PageOrientation::kPortrait);
+  const RecordedReport report = GenerateReport(
+      inputs, request.landscape ? PageOrientation::kLandscape : PageOrientation::kPortrait,
+      SystemPaper(request.paper));
   const Status written = ExportReport(report, target, format);
   if (!written) return written;
   // The report was written, but not as the program would show it.
@@ -54,15 +56,15 @@ Status WriteReport(const Session& session, const fs::path& target, ReportFileFor
   return Status::Ok();
 }
 
-Status WriteTarget(Session& session, const SaveTarget& target, bool landscape,
+Status WriteTarget(Session& session, const SaveTarget& target, const ExportRequest& request,
                    std::ostream& errors) {
   switch (target.kind) {
     case SaveTarget::Kind::kDataFile:
       return SaveAgain(session.document(), target.path, errors);
     case SaveTarget::Kind::kPdf:
-      return WriteReport(session, target.path, ReportFileFormat::kPdf, landscape);
+      return WriteReport(session, target.path, ReportFileFormat::kPdf, request);
     case SaveTarget::Kind::kHtml:
-      return WriteReport(session, target.path, ReportFileFormat::kHtml, landscape);
+      return WriteReport(session, target.path, ReportFileFormat::kHtml, request);
   }
   return Error{"unknown output"};
 }
@@ -113,7 +115,7 @@ class Batch {
       return Error{"not written: the output " + Utf8FromPath(target.path) +
                    " is the input file itself"};
     }
-    if (Status written = WriteTarget(*session, target, request_.landscape, errors_); !written) {
+    if (Status written = WriteTarget(*session, target, request_, errors_); !written) {
       return written.error();
     }
     written_.emplace(key, input);
@@ -177,7 +179,7 @@ int RunExport(const SessionFactory& make_session, const ExportRequest& request, 
   Status done = OpenTest(session->document(), input);
   if (done) {
     const SaveTarget target = session->document().ResolveSaveName(PathFromUtf8(request.output));
-    done = WriteTarget(*session, target, request.landscape, errors);
+    done = WriteTarget(*session, target, request, errors);
   }
   if (!done) {
     errors << kPrefix << done.error().message << '\n';

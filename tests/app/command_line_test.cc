@@ -57,6 +57,8 @@ TEST(CommandLineTest, HelpVersionAndRefusedCommandLines) {
       {"cli", "export a.siv --to out --format odt", 2, "", "unknown format 'odt'"},
       {"cli", "export a.siv --to", 2, "", "Missing value after '--to'"},
       {"cli", "export --to out", 2, "", "at least one FILE"},
+      {"cli", "export a.siv b.pdf --paper legal", 2, "", "unknown paper 'legal' (a4 or letter)"},
+      {"cli", "export a.siv --to out --paper", 2, "", "Missing value after '--paper'"},
       {"cli", "show /no/such/file.siv", 1, "", "Cannot open file /no/such/file.siv"},
       // After "--" a word with a dash is a file name, not an option.
       {"cli", "show -- --x.siv", 1, "", "Cannot open file --x.siv"},
@@ -95,6 +97,39 @@ TEST(CommandLineTest, SingleExportKeepsItsForm) {
   const ProgramRun saved = Cli("export " + Quoted(kSieve) + " " + Quoted(folder / "again"));
   EXPECT_EQ(saved.status, 0) << saved.err;
   EXPECT_EQ(folder.Read("again.siv").value_or("x"), ReadFileBytes(kSieve).value());
+}
+
+// The right edge of the first word `word` on page 1 of `pdf`, in points.
+double RightEdgeOfFirst(const std::filesystem::path& pdf, const std::string& word) {
+  const std::string boxes = CommandOutput("pdftotext -bbox -f 1 -l 1 " + Quoted(pdf) + " -");
+  const std::size_t end = boxes.find(">" + word + "</word>");
+  const std::size_t start = boxes.rfind("xMax=\"", end);
+  if (end == std::string::npos || start == std::string::npos) return -1;
+  return std::stod(boxes.substr(start + 6));
+}
+
+TEST(CommandLineTest, PaperOptionChoosesTheSheetAndThePageHeadKeepsItsMargin) {
+  TempFolder folder;
+  const struct {
+    const char* option;
+    const char* size;
+    double width;  // points
+  } cases[] = {
+      {"--paper a4", "Page size:       595 x 842 pts", 595},
+      {"--paper LETTER", "Page size:       612 x 792 pts", 612},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    const auto pdf = folder / "report.pdf";
+    const ProgramRun run = Cli("export " + Quoted(kSieve) + " " + Quoted(pdf) + " " + c.option);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string info = CommandOutput("pdfinfo " + Quoted(pdf));
+    EXPECT_TRUE(Contains(info, c.size)) << info;
+    // The PDF is named after the test, not after the output file.
+    EXPECT_TRUE(Contains(info, "Title:           24-0117-12.siv\n")) << info;
+    // The report's title at the page head ends 0.5 in (36 pt) from the right edge.
+    EXPECT_NEAR(RightEdgeOfFirst(pdf, "Report"), c.width - 36, 0.5);
+  }
 }
 
 TEST(CommandLineTest, ExportOfSeveralFilesReportsEachAndFailsWhenAnyFailed) {
