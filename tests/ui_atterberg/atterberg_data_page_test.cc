@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -81,6 +82,8 @@ TEST_F(AtterbergDataPageTest, TypingATrialGivesItsMoistureAndThePlasticLimit) {
   EXPECT_EQ(plastic->model()->columnCount(), 4);
   EXPECT_EQ(plastic->model()->headerData(0, Qt::Vertical).toString(), " Tare #");
   EXPECT_EQ(plastic->model()->headerData(3, Qt::Horizontal).toString(), "Natural");
+  // The row titles show beside the trials.
+  EXPECT_TRUE(plastic->verticalHeader()->isVisibleTo(plastic));
   EXPECT_FALSE(document().modified());
 
   EnterTrial(plastic, 1, "P-7", "14.05", "24.87", "23.01");

@@ -89,6 +89,8 @@ GridEditor* AtterbergDataPage::BuildGrid(TrialGrid which) {
       page_.data().grid(which), std::move(options),
       [this, which] { page_.Recalculate(which, grid_editor(which)->edited_column()); }, this);
   GridView* view = editor->view();
+  // The row titles are the grid's column 0, shown as the row header.
+  view->verticalHeader()->show();
   view->verticalHeader()->setFixedWidth(kTitleWidth);
   view->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
