@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "session/session.h"
+#include "ui/atterberg/atterberg_data_page.h"
 #include "ui/button_bar.h"
 #include "ui/data_page.h"
 #include "ui/main_window.h"
@@ -33,6 +34,7 @@ struct PageEntry {
 };
 constexpr PageEntry kDataPages[] = {
     {TestKind::kSieve, &Create<SieveDataPage, sieve::SievePage>},
+    {TestKind::kAtterberg, &Create<AtterbergDataPage, atterberg::AtterbergPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,

@@ -42,5 +42,31 @@ TEST(GridColumnsTest, TheDecimalSeparatorIsTheLocales) {
   EXPECT_FALSE(GridColumns().IsNumeric(0));
 }
 
+TEST(GridColumnsTest, ATransposedGridHasNumbersByRow) {
+  // A tare identifier in row 0 above weighings: every column holds both.
+  const GridColumns rows = GridColumns::NumericRows({false, true, true});
+  struct Case {
+    int col;
+    int row;
+    const char* text;
+    bool marked;
+  };
+  const Case cases[] = {
+      {1, 0, "T-4", false},  // the identifier row takes anything
+      {1, 1, "T-4", true},   {4, 2, "12,5", true},
+      {3, 2, "12.5", false}, {2, 1, " ", false},  // blanks count as empty
+      {2, 3, "x", false},                         // past the described rows
+      {1, -1, "x", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rows.NotANumberAt(c.col, c.row, c.text, Locale::EnglishUnitedStates()), c.marked)
+        << c.col << "," << c.row << " '" << c.text << "'";
+  }
+  // No column as a whole holds numbers, and a column-wise grid ignores rows.
+  EXPECT_FALSE(rows.IsNumeric(1));
+  EXPECT_TRUE(GridColumns::AllNumeric(2).NotANumberAt(1, 0, "x", Locale::EnglishUnitedStates()));
+  EXPECT_FALSE(GridColumns({true, false}).IsNumericCell(1, 5));
+}
+
 }  // namespace
 }  // namespace qx

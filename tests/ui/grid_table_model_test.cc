@@ -48,6 +48,42 @@ TEST(GridTableModelTest, EditsGoIntoTheGridAndComputedCellsRefuse) {
   EXPECT_TRUE(model.data(model.index(0, 2), Qt::BackgroundRole).isValid());
 }
 
+// Trials across, a tare identifier above weighings: no title row, computed
+// rows at the foot, numbers by row.
+TEST(GridTableModelTest, ATransposedGridHasNoTitleRowAndComputedRows) {
+  Grid grid(3, 4);
+  grid.SetRow(0, {" Tare #", "A-1", "B"});
+  grid.SetRow(1, {" Tare Weight", "1o", "10"});
+  grid.SetRow(2, {" Wet", "x", "20"});
+  grid.SetRow(3, {" Moisture", "", "n/a"});
+  std::vector<std::pair<int, int>> edits;
+  GridTableModel model(&grid,
+                       {.label_column = true,
+                        .computed_columns = {},
+                        .columns = GridColumns::NumericRows({false, true, true, true}),
+                        .title_row = false,
+                        .computed_rows = {3},
+                        .column_headers = {"1", "Natural"}},
+                       [&edits](int col, int row) { edits.emplace_back(col, row); });
+  EXPECT_EQ(model.rowCount(), 4);
+  EXPECT_EQ(model.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), " Tare #");
+  EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Natural");
+  EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "");
+  EXPECT_EQ(model.ModelRow(2), 2);
+
+  EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("C"), Qt::EditRole));
+  EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{2, 0}}));
+  // The computed row is grey and refuses; it is never marked.
+  EXPECT_FALSE(model.setData(model.index(3, 1), QStringLiteral("1"), Qt::EditRole));
+  EXPECT_TRUE(model.data(model.index(3, 1), Qt::BackgroundRole).isValid());
+  EXPECT_FALSE(model.NotANumber(model.index(3, 1)));
+  // Text in the identifier row is fine; in a weighing row it is marked.
+  EXPECT_FALSE(model.NotANumber(model.index(0, 0)));
+  EXPECT_TRUE(model.NotANumber(model.index(1, 0)));
+  EXPECT_TRUE(model.NotANumber(model.index(2, 0)));
+  EXPECT_FALSE(model.NotANumber(model.index(2, 1)));
+}
+
 TEST(GridTableModelTest, LabelColumnBecomesTheRowHeader) {
   Grid grid = TitledGrid();
   GridTableModel model(&grid, {.label_column = true, .computed_columns = {}, .columns = {}},

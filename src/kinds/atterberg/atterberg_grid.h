@@ -9,6 +9,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/base/grid.h"
 #include "core/base/grid_columns.h"
@@ -62,7 +64,10 @@ Grid NewTrialGrid(TrialGrid grid);
 // The columns of either grid hold a tare identifier above numbers, so no
 // column as a whole is numeric: the numbers are by row (IsNumericRow).
 inline GridColumns TrialGridColumns() {
-  return GridColumns(std::vector<bool>(kGridCols, false));
+  std::vector<bool> rows;
+  for (int row = 0; row < kLiquidRows; ++row)
+    rows.push_back(IsNumericRow(row));
+  return GridColumns::NumericRows(std::move(rows));
 }
 
 // The cell as a number, or nothing when it is empty or not a number.

@@ -21,15 +21,19 @@ GridEditor::GridEditor(Grid& grid, Options options, std::function<void()> recomp
   view_->setItemDelegate(new LiveCellDelegate(view_));
   view_->set_column_fit(options.column_fit);
   view_->set_skipped_column(options.skipped_column);
-  view_->set_append_row([this] { AppendRow(); });
+  if (options.append_rows) view_->set_append_row([this] { AppendRow(); });
   model_ = new GridTableModel(
       &grid_,
       GridTableModel::Options{
           .label_column = options.label_column,
           .computed_columns = std::move(options.computed_columns),
           .columns = std::move(options.columns),
+          .title_row = options.title_row,
+          .computed_rows = std::move(options.computed_rows),
+          .column_headers = std::move(options.column_headers),
       },
-      [this](int /*col*/, int /*row*/) {
+      [this](int col, int /*row*/) {
+        edited_column_ = col;
         if (recompute_) recompute_();
         emit edited();
       },
@@ -85,7 +89,7 @@ void GridEditor::RowsChanged(int grid_row, int column) {
   if (recompute_) recompute_();
   model_->CellsChanged();
   const int row = std::clamp(grid_row, 1, grid_.LastRow());
-  view_->setCurrentIndex(model_->index(GridTableModel::ModelRow(row), column));
+  view_->setCurrentIndex(model_->index(model_->ModelRow(row), column));
   emit edited();
 }
 

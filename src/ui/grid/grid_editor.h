@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/base/grid.h"
 #include "core/base/grid_columns.h"
@@ -34,6 +36,12 @@ class GridEditor : public QWidget {
     int skipped_column = -1;         // the cursor jumps over it (model column)
     GridView::ColumnFit column_fit;
     bool row_buttons = true;  // "&Insert Row" and "&Delete Row" under the grid
+    bool append_rows = true;  // Down on the last row appends a row
+    // A transposed grid of fixed rows: no title row, grey computed rows and
+    // the page's own column headers (see GridTableModel::Options).
+    bool title_row = true;
+    std::set<int> computed_rows;
+    std::vector<std::string> column_headers;
   };
 
   // `grid` must outlive the editor. `recompute` runs after each change the
@@ -59,6 +67,9 @@ class GridEditor : public QWidget {
 
   // The grid row of the cursor; 1 when no cell is current.
   int CurrentGridRow() const;
+  // The grid column of the cell the user changed last (-1 before any), for a
+  // recompute that works on the edited column.
+  int edited_column() const { return edited_column_; }
 
  public slots:
   // An empty row above the cursor's row.
@@ -83,6 +94,7 @@ class GridEditor : public QWidget {
   QPushButton* insert_row_button_ = nullptr;
   QPushButton* delete_row_button_ = nullptr;
   QHBoxLayout* button_row_ = nullptr;
+  int edited_column_ = -1;
 };
 
 }  // namespace qx::ui

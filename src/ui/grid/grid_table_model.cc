@@ -44,7 +44,7 @@ int GridTableModel::InsertGridRow(int row) {
 }
 
 void GridTableModel::DeleteGridRow(int row) {
-  if (row < 1 || row > grid_->LastRow()) return;
+  if (row < FirstRow() || row > grid_->LastRow()) return;
   if (DeleteEmptiesLastDataRow(*grid_)) {
     qx::DeleteGridRow(*grid_, row);
     CellsChanged();
@@ -63,7 +63,7 @@ void GridTableModel::SetComputedColumns(std::set<int> columns) {
 }
 
 int GridTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : grid_->RowCount() - 1;
+  return parent.isValid() ? 0 : grid_->RowCount() - FirstRow();
 }
 
 int GridTableModel::columnCount(const QModelIndex& parent) const {
@@ -75,15 +75,16 @@ int GridTableModel::GridCol(const QModelIndex& index) const {
 }
 
 int GridTableModel::GridRow(const QModelIndex& index) const {
-  return index.row() + 1;
+  return index.row() + FirstRow();
 }
 
 bool GridTableModel::NotANumber(const QModelIndex& index) const {
   if (!index.isValid()) return false;
   const int col = GridCol(index);
-  // A computed column is grey: its cells are the calculation's, not typed.
-  if (IsComputed(col)) return false;
-  return options_.columns.NotANumber(col, grid_->Cell(col, GridRow(index)));
+  const int row = GridRow(index);
+  // A computed cell is grey: it is the calculation's, not typed.
+  if (IsComputed(col, row)) return false;
+  return options_.columns.NotANumberAt(col, row, grid_->Cell(col, row));
 }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
@@ -94,7 +95,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return ToQString(grid_->Cell(col, GridRow(index)));
     case Qt::BackgroundRole:
-      if (IsComputed(col)) return QBrush(ComputedColor());
+      if (IsComputed(col, GridRow(index))) return QBrush(ComputedColor());
       if (NotANumber(index)) return QBrush(NotANumberColor());
       return {};
     case Qt::ToolTipRole:
@@ -125,14 +126,18 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (!IsComputed(GridCol(index))) result |= Qt::ItemIsEditable;
+  if (!IsComputed(GridCol(index), GridRow(index))) result |= Qt::ItemIsEditable;
   return result;
 }
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return ToQString(grid_->Cell(section + FirstCol(), 0));
-  if (options_.label_column) return ToQString(grid_->Cell(0, section + 1));
+  if (orientation == Qt::Horizontal) {
+    if (options_.title_row) return ToQString(grid_->Cell(section + FirstCol(), 0));
+    const auto at = static_cast<std::size_t>(section);
+    return at < options_.column_headers.size() ? ToQString(options_.column_headers[at]) : QString();
+  }
+  if (options_.label_column) return ToQString(grid_->Cell(0, section + FirstRow()));
   return section + 1;
 }
 

@@ -3,8 +3,11 @@
 // the column titles and becomes the view's horizontal header; with a label
 // column, column 0 becomes the vertical header.
 //
-// Computed columns are painted grey and cannot be entered. A cell of a
-// numeric column whose text is not a number is painted light red with a tool
+// A transposed grid has no title row: its rows are all data and the
+// horizontal header shows the page's own column headers.
+//
+// Computed columns (and rows) are painted grey and cannot be entered. A cell of a
+// numeric column (or row) whose text is not a number is painted light red with a tool
 // tip: the calculations take it as empty. Which columns are numeric, and
 // what reads as a number, the domain's column description decides.
 #pragma once
@@ -13,6 +16,8 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/base/grid.h"
 #include "core/base/grid_columns.h"
@@ -24,9 +29,12 @@ class GridTableModel : public QAbstractTableModel {
 
  public:
   struct Options {
-    bool label_column = false;       // column 0 holds row labels
-    std::set<int> computed_columns;  // painted grey, not editable (grid columns)
-    GridColumns columns;             // which grid columns hold numbers
+    bool label_column = false;                  // column 0 holds row labels
+    std::set<int> computed_columns;             // painted grey, not editable (grid columns)
+    GridColumns columns;                        // which grid columns (or rows) hold numbers
+    bool title_row = true;                      // row 0 holds the column titles
+    std::set<int> computed_rows{};              // painted grey, not editable (grid rows)
+    std::vector<std::string> column_headers{};  // without a title row (model columns)
   };
 
   // `grid` must outlive the model. `on_edit` runs after a cell was changed
@@ -70,7 +78,7 @@ class GridTableModel : public QAbstractTableModel {
   int GridCol(const QModelIndex& index) const;
   int GridRow(const QModelIndex& index) const;
   // The model row of a grid row.
-  static int ModelRow(int grid_row) { return grid_row - 1; }
+  int ModelRow(int grid_row) const { return grid_row - FirstRow(); }
 
   // The colours of computed cells and of cells that are not numbers.
   static QColor ComputedColor();
@@ -78,7 +86,11 @@ class GridTableModel : public QAbstractTableModel {
 
  private:
   int FirstCol() const { return options_.label_column ? 1 : 0; }
-  bool IsComputed(int grid_col) const { return options_.computed_columns.count(grid_col) != 0; }
+  int FirstRow() const { return options_.title_row ? 1 : 0; }
+  bool IsComputed(int grid_col, int grid_row) const {
+    return options_.computed_columns.count(grid_col) != 0 ||
+           options_.computed_rows.count(grid_row) != 0;
+  }
 
   Grid* grid_;
   Options options_;
