@@ -1,6 +1,7 @@
 #include "ui/atterberg/atterberg_data_page.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 #include "kinds/atterberg/atterberg_grid.h"
@@ -22,8 +24,13 @@ namespace {
 
 using atterberg::TrialGrid;
 
+// The narrowest columns; wider where the interface font needs it, so that no
+// row title or weighing is cut off.
 constexpr int kTitleWidth = 100;
 constexpr int kTrialWidth = 45;
+constexpr char kWidestTitle[] = "Moisture Content %";
+constexpr char kWidestValue[] = "0000.00";
+constexpr int kCellPadding = 12;
 constexpr int kSidePanelWidth = 300;
 
 std::set<int> ComputedRows(TrialGrid which) {
@@ -91,15 +98,20 @@ GridEditor* AtterbergDataPage::BuildGrid(TrialGrid which) {
   GridView* view = editor->view();
   // The row titles are the grid's column 0, shown as the row header.
   view->verticalHeader()->show();
-  view->verticalHeader()->setFixedWidth(kTitleWidth);
+  const QFontMetrics metrics = view->fontMetrics();
+  const int title_width =
+      std::max(kTitleWidth, metrics.horizontalAdvance(kWidestTitle) + kCellPadding);
+  const int trial_width =
+      std::max(kTrialWidth, metrics.horizontalAdvance(kWidestValue) + kCellPadding);
+  view->verticalHeader()->setFixedWidth(title_width);
   view->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view->horizontalHeader()->setDefaultSectionSize(kTrialWidth);
+  view->horizontalHeader()->setDefaultSectionSize(trial_width);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   const int rows = atterberg::GridRows(which);
   view->setFixedSize(
-      kTitleWidth + kTrialWidth * (atterberg::kGridCols - 1) + 2 * view->frameWidth(),
+      title_width + trial_width * (atterberg::kGridCols - 1) + 2 * view->frameWidth(),
       view->horizontalHeader()->sizeHint().height() +
           rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
   connect(editor, &GridEditor::edited, this, &AtterbergDataPage::GridEdited);
