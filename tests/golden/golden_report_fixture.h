@@ -11,15 +11,16 @@
 //
 //   QX_UPDATE_GOLDEN=1 build/bin/golden_tests
 //
-// then reviewing the change of the .txt files with git diff. A new report
-// body adds one line to kGoldenCases and its listing file.
+// then reviewing the change of the .txt files with git diff. Each kind has
+// its own <kind>_report_golden_test.cc with its cases and listing files.
+#pragma once
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,12 +35,7 @@
 #include "session/session.h"
 #include "support/workspace_copy.h"
 
-namespace qx {
-namespace {
-
-using testing::FixedMetricsRecorder;
-using testing::ListReport;
-using testing::WorkspaceCopy;
+namespace qx::testing {
 
 struct GoldenCase {
   const char* listing;    // file name of the stored listing, without ".txt"
@@ -48,19 +44,7 @@ struct GoldenCase {
   int remark_lines = 0;  // when not 0, the test's remarks replaced by this many lines
 };
 
-void PrintTo(const GoldenCase& golden, std::ostream* out) {
-  *out << golden.listing << " of " << golden.data_file;
-}
-
-const GoldenCase kGoldenCases[] = {
-    {"sieve_report", "24-0117-12.siv"},
-    {"atterberg_report", "24-0117-7.atb"},
-    // Remarks too long for the foot go on to a second page.
-    {"sieve_report_long_remarks", "24-0117-12.siv", PageOrientation::kPortrait, 24},
-    {"proctor_report", "24-0203-6.prc"},
-};
-
-std::string RemarkLines(int count) {
+inline std::string RemarkLines(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) {
     text += "Remark " + std::to_string(i) +
@@ -69,17 +53,17 @@ std::string RemarkLines(int count) {
   return text;
 }
 
-std::filesystem::path ListingPath(const GoldenCase& golden) {
+inline std::filesystem::path ListingPath(const GoldenCase& golden) {
   return std::filesystem::path(QX_GOLDEN_DIR) / (std::string(golden.listing) + ".txt");
 }
 
-bool UpdateRequested() {
+inline bool UpdateRequested() {
   const char* update = std::getenv("QX_UPDATE_GOLDEN");
   return update != nullptr && std::string(update) == "1";
 }
 
 // The stored listing, with line ends as a checkout may have turned them.
-std::optional<std::string> ReadListing(const std::filesystem::path& path) {
+inline std::optional<std::string> ReadListing(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
@@ -89,7 +73,7 @@ std::optional<std::string> ReadListing(const std::filesystem::path& path) {
   return text;
 }
 
-class GoldenReportTest : public ::testing::TestWithParam<GoldenCase> {
+class GoldenReportTest : public ::testing::Test {
  protected:
   GoldenReportTest() { SetTodayForTesting(Date{2024, 6, 3}); }
   ~GoldenReportTest() override { SetTodayForTesting(std::nullopt); }
@@ -113,34 +97,29 @@ class GoldenReportTest : public ::testing::TestWithParam<GoldenCase> {
     return ListReport(device.TakeReport(), inputs.fonts, messages);
   }
 
+  // Records the case's report and compares it with its stored listing (or
+  // writes the listing when asked to).
+  void ExpectStoredListing(const GoldenCase& golden) {
+    const std::string actual = RecordListing(golden);
+    const std::filesystem::path path = ListingPath(golden);
+    if (UpdateRequested()) {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << actual;
+      ASSERT_TRUE(out.good()) << "cannot write " << path;
+      GTEST_SKIP() << "wrote " << path;
+    }
+    const std::optional<std::string> expected = ReadListing(path);
+    ASSERT_TRUE(expected) << "no stored listing " << path
+                          << "; write it with QX_UPDATE_GOLDEN=1 and review it";
+    if (*expected != actual) {
+      ADD_FAILURE() << "the report is drawn differently from its stored listing (if the change is "
+                       "meant, write the listings again with QX_UPDATE_GOLDEN=1)\n"
+                    << UnifiedDiff(*expected, actual, path.filename().string(), "drawn");
+    }
+  }
+
   ScopedLocale locale_{Locale::EnglishUnitedStates()};
   WorkspaceCopy workspace_;
 };
 
-TEST_P(GoldenReportTest, DrawsAsTheStoredListing) {
-  const GoldenCase& golden = GetParam();
-  const std::string actual = RecordListing(golden);
-  const std::filesystem::path path = ListingPath(golden);
-  if (UpdateRequested()) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << actual;
-    ASSERT_TRUE(out.good()) << "cannot write " << path;
-    GTEST_SKIP() << "wrote " << path;
-  }
-  const std::optional<std::string> expected = ReadListing(path);
-  ASSERT_TRUE(expected) << "no stored listing " << path
-                        << "; write it with QX_UPDATE_GOLDEN=1 and review it";
-  if (*expected != actual) {
-    ADD_FAILURE() << "the report is drawn differently from its stored listing (if the change is "
-                     "meant, write the listings again with QX_UPDATE_GOLDEN=1)\n"
-                  << testing::UnifiedDiff(*expected, actual, path.filename().string(), "drawn");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Reports, GoldenReportTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                           return std::string(info.param.listing);
-                         });
-
-}  // namespace
-}  // namespace qx
+}  // namespace qx::testing
