@@ -31,8 +31,7 @@ Status SaveAgain(Document& document, const fs::path& target, std::ostream& error
   if (!document.kind()) {
     return Error{Utf8FromPath(target) + ": the file is of no test kind"};
   }
-  document.SetFileName(Utf8FromPath(target));
-  const auto saved = document.Save();
+  const auto saved = document.SaveAs(Utf8FromPath(target));
   if (!saved) return saved.error();
   for (const std::string& warning : saved.value().warnings)
     errors << kPrefix << "warning: " << warning << '\n';

@@ -36,6 +36,12 @@ QColor ToQColor(ReportColor color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
+ReportColor FromQColor(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return static_cast<ReportColor>(rgb.red()) | (static_cast<ReportColor>(rgb.green()) << 8) |
+         (static_cast<ReportColor>(rgb.blue()) << 16);
+}
+
 QFont ToQFont(const ReportFont& font) {
   QFont result(QString::fromStdString(font.name));
   result.setStyleHint(StyleHintFor(font.name));

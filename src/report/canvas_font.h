@@ -21,7 +21,8 @@ namespace qx {
 inline constexpr double kUnitsPerInch = 7200;
 inline constexpr double kUnitsPerPoint = kUnitsPerInch / 72;
 
-QColor ToQColor(ReportColor color);  // from 0x00BBGGRR
+QColor ToQColor(ReportColor color);           // from 0x00BBGGRR
+ReportColor FromQColor(const QColor& color);  // to 0x00BBGGRR
 
 // The Qt font of a report font, sized in units. Rotation and colour are left
 // to the painter.

@@ -1,7 +1,6 @@
 #include "report/report_generation.h"
 
 #include "core/report/report_run.h"
-#include "core/workspace/file_io.h"
 #include "report/html_export.h"
 #include "report/pdf_export.h"
 #include "report/recording_device.h"
@@ -15,11 +14,7 @@ RecordedReport GenerateReport(const ReportInputs& inputs, PageOrientation orient
   ReportRun run(canvas, inputs);
   run.Run();
   RecordedReport report = device.TakeReport();
-  if (inputs.document != nullptr) {
-    const std::string& file_name = inputs.document->file_name();
-    report.title = file_name.empty() ? inputs.document->report_title()
-                                     : Utf8FromPath(PathFromUtf8(file_name).filename());
-  }
+  if (inputs.document != nullptr) report.title = inputs.document->PrintTitle();
   return report;
 }
 

@@ -166,15 +166,9 @@ void HeadingsPage::FieldEdited(int slot, const QString& text) {
 }
 
 void HeadingsPage::NormalizeDateField(int slot) {
-  // Slots 10-13 carry the date hint, but a kind may use one for other text
-  // (a sample depth, a compaction percentage).
-  if (!document_.IsDateField(slot)) return;
-  QLineEdit* edit = field(slot);
-  std::string text = ToStdString(edit->text());
-  // Text that is not a date stays as typed: heading date fields take any text.
-  if (!NormalizeDate(text)) return;
-  const QString normalized = ToQString(text);
-  if (normalized != edit->text()) edit->setText(normalized);
+  if (document_.NormalizeDateField(slot)) {
+    field(slot)->setText(ToQString(document_.headings().Text(slot)));
+  }
 }
 
 void HeadingsPage::RefreshFromDocument() {

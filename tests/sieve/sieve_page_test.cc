@@ -65,6 +65,7 @@ TEST_F(SievePageTest, FmBoxShowsTheFmOfTheLoadedGrid) {
     ASSERT_TRUE(written.ok());
     const OpenedFile file{"t.siv", written.value().bytes, nullptr, std::nullopt};
     ASSERT_TRUE(page().Read(file, document_).ok());
+    document_.SelectKind(TestKind::kSieve, Document::Selection::kKeepData);  // as Open does
   };
 
   SieveData data;

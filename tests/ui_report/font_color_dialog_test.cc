@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report/canvas_font.h"
 #include "ui/report/role_font_conversion.h"
 
 namespace qx::ui {
@@ -44,8 +45,8 @@ TEST(FontColorDialogTest, ReportColoursAreBlueGreenRed) {
                         {0xF08010, QColor(0x10, 0x80, 0xF0)},
                         {0xFFFFFF, QColor(0xFF, 0xFF, 0xFF)}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ToDialogColor(c.report), c.dialog) << c.report;
-    EXPECT_EQ(FromDialogColor(c.dialog), c.report) << c.report;
+    EXPECT_EQ(ToQColor(c.report), c.dialog) << c.report;
+    EXPECT_EQ(FromQColor(c.dialog), c.report) << c.report;
   }
 }
 

@@ -164,6 +164,14 @@ bool Document::IsDateField(int slot) const {
   return kind_ && page(*kind_).StoresDateInSlot(slot);
 }
 
+bool Document::NormalizeDateField(int slot) {
+  if (!IsDateField(slot)) return false;
+  std::string text = headings_.Text(slot);
+  if (!NormalizeDate(text) || text == headings_.Text(slot)) return false;
+  headings_.SetText(slot, std::move(text));
+  return true;
+}
+
 std::string Document::ProposedSaveName() const {
   return SafeFileNamePart(headings_.Text(kProjectNumberSlot)) + "-" +
          SafeFileNamePart(headings_.Text(kReportNumberSlot));
@@ -195,11 +203,17 @@ void Document::SetFileName(std::string file_name) {
   UpdateTitle();
 }
 
+std::string Document::BareFileName() const {
+  const auto slash = file_name_.find_last_of("/\\");
+  return slash == std::string::npos ? file_name_ : file_name_.substr(slash + 1);
+}
+
+std::string Document::PrintTitle() const {
+  return file_name_.empty() ? report_title() : BareFileName();
+}
+
 void Document::UpdateTitle() {
-  std::string name = file_name_;
-  const auto slash = name.find_last_of("/\\");
-  if (slash != std::string::npos) name.erase(0, slash + 1);
-  title_ = "Quarnix64 - " + report_title() + " - " + name;
+  title_ = "Quarnix64 - " + report_title() + " - " + BareFileName();
 }
 
 std::string SafeFileNamePart(std::string_view text) {

@@ -63,6 +63,11 @@ class Document {
   std::string report_title() const;
   const std::string& font_file() const { return font_file_; }
   const std::string& title() const { return title_; }
+  // The file name without its folder ("" for an unsaved test).
+  std::string BareFileName() const;
+  // What a printed or exported report is titled: the file name without its
+  // folder, or the report title for an unsaved test.
+  std::string PrintTitle() const;
 
   HeadingTexts& headings() { return headings_; }
   const HeadingTexts& headings() const { return headings_; }
@@ -76,6 +81,10 @@ class Document {
   // Whether heading `slot` of the current kind holds a date: its label is
   // starred, or the kind's file stores it as a date.
   bool IsDateField(int slot) const;
+  // Rewrites a date field's text as the date it reads as (NormalizeDate);
+  // other fields, and text that is no date, stay as typed. True when the
+  // text changed.
+  bool NormalizeDateField(int slot);
 
   KindPage& page(TestKind kind);
   const KindPage& page(TestKind kind) const;

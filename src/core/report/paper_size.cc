@@ -4,19 +4,13 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 
+#include "core/base/text_util.h"
+
 namespace qx {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 bool IsPlainCLocale(std::string_view name) {
   return name == "C" || name == "POSIX" || name.starts_with("C.");
@@ -35,7 +29,7 @@ int PaperItem(nl_item item, locale_t locale) {
 }  // namespace
 
 std::optional<PaperSize> PaperFromName(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = ToLowerAscii(name);
   if (lower == "a4") return PaperSize::kA4;
   if (lower == "letter") return PaperSize::kLetter;
   return std::nullopt;
@@ -80,10 +74,11 @@ PaperSize ResolvePaper(std::optional<PaperSize> chosen, std::optional<PaperSize>
 
 PaperSize SystemPaper(std::optional<PaperSize> chosen) {
   if (chosen) return *chosen;
-  return ResolvePaper(std::nullopt,
-                      LocalePaper(PaperLocaleName(std::getenv("LC_ALL"), std::getenv("LC_PAPER"),
-                                                  std::getenv("LANG"))),
-                      ReadPaperFile("/etc/papersize"));
+  const std::optional<PaperSize> locale = LocalePaper(
+      PaperLocaleName(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG")));
+  // The file is read only when the locale says nothing (every report asks).
+  return ResolvePaper(std::nullopt, locale,
+                      locale ? std::nullopt : ReadPaperFile("/etc/papersize"));
 }
 
 }  // namespace qx

@@ -13,6 +13,7 @@ void SievePage::Reset() {
   data_ = SieveData{};
   diameters_ = Diameters{};
   fm_text_.clear();
+  fm_from_grid_ = false;
 }
 
 void SievePage::ReloadOptions() {
@@ -23,6 +24,10 @@ void SievePage::ReloadOptions() {
 void SievePage::OnSelected(Document& /*document*/) {
   ReloadOptions();
   Recompute();
+  if (fm_from_grid_) {
+    data_.fm = fm_text_;
+    fm_from_grid_ = false;
+  }
 }
 
 void SievePage::Recompute() {
@@ -63,10 +68,9 @@ std::vector<NamedField> SievePage::Fields() const {
 Status SievePage::Read(const OpenedFile& file, Document& document) {
   const Status read = ReadSieveFile(file.bytes, document.headings(), data_);
   // The file keeps an FM of "N/A" as 0, and a box nobody calculated as 0
-  // too; the FM box shows what the loaded grid gives.
-  ReloadOptions();
-  Recompute();
-  data_.fm = fm_text_;
+  // too; the FM box shows what the loaded grid gives once Sieve is selected
+  // (which always follows a read) and the grid recomputed.
+  fm_from_grid_ = true;
   return read;
 }
 

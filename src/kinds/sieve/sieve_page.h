@@ -54,6 +54,7 @@ class SievePage final : public KindPage {
   SieveGridModes modes_;
   Diameters diameters_;
   std::string fm_text_;
+  bool fm_from_grid_ = false;  // a file was read: the FM box follows the grid
 };
 
 }  // namespace qx::sieve

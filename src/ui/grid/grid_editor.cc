@@ -63,10 +63,6 @@ void GridEditor::Refresh() {
   }
 }
 
-void GridEditor::ShowCells() {
-  model_->CellsChanged();
-}
-
 void GridEditor::SetComputedColumns(std::set<int> columns, int skipped_column) {
   model_->SetComputedColumns(std::move(columns));
   view_->set_skipped_column(skipped_column);

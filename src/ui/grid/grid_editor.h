@@ -60,8 +60,6 @@ class GridEditor : public QWidget {
   // The grid changed outside the editor (a file was read, a command added a
   // row): shows it afresh, the cursor staying in its row where it still can.
   void Refresh();
-  // Only cell texts changed (the page ran a calculation): shows them.
-  void ShowCells();
   // The grey columns and the column the cursor jumps over, changed in place.
   void SetComputedColumns(std::set<int> columns, int skipped_column = -1);
 

@@ -61,7 +61,6 @@ class GridTableModel : public QAbstractTableModel {
   // same object, so views and their selection models never point at a model
   // that was replaced.
   void SetComputedColumns(std::set<int> columns);
-  const std::set<int>& computed_columns() const { return options_.computed_columns; }
 
   // The cell's text is not a number although its column holds numbers (a
   // computed column is never marked).

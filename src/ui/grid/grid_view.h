@@ -26,7 +26,6 @@ class GridView : public QTableView {
   explicit GridView(QWidget* parent = nullptr);
 
   void set_column_fit(ColumnFit fit);
-  const ColumnFit& column_fit() const { return fit_; }
   // The column the cursor jumps over to its neighbour in the direction of
   // travel; -1 for none.
   void set_skipped_column(int column) { skipped_column_ = column; }

@@ -6,6 +6,7 @@
 
 #include "core/report/paper_size.h"
 #include "core/workspace/file_io.h"
+#include "report/canvas_font.h"
 #include "report/report_generation.h"
 #include "session/session.h"
 #include "ui/dialogs.h"
@@ -178,9 +179,9 @@ void ReportController::ChooseRoleFont(FontRole role) {
   ReportFonts& fonts = session_.fonts();
   const RoleFont& current = fonts.role(role);
   if (const auto chosen = report_dialogs_.ChooseFont(
-          FontChoice{ToDialogFont(current), ToDialogColor(current.font.color)})) {
+          FontChoice{ToDialogFont(current), ToQColor(current.font.color)})) {
     RoleFont changed = FromDialogFont(chosen->font, current);
-    changed.font.color = FromDialogColor(chosen->color);
+    changed.font.color = FromQColor(chosen->color);
     fonts.SetRole(role, changed);
   }
   ShowReportViewAndGenerate();

@@ -25,15 +25,4 @@ RoleFont FromDialogFont(const QFont& font, RoleFont role) {
   return role;
 }
 
-QColor ToDialogColor(ReportColor color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
-
-ReportColor FromDialogColor(const QColor& color) {
-  const QColor rgb = color.toRgb();
-  return static_cast<ReportColor>(rgb.red()) | (static_cast<ReportColor>(rgb.green()) << 8) |
-         (static_cast<ReportColor>(rgb.blue()) << 16);
-}
-
 }  // namespace qx::ui

@@ -2,7 +2,6 @@
 // taken back into the role.
 #pragma once
 
-#include <QColor>
 #include <QFont>
 
 #include "core/report/report_fonts.h"
@@ -15,9 +14,5 @@ QFont ToDialogFont(const RoleFont& role);
 // `role` with the dialog's face, size and style; the colour and the pitch
 // stay and the pixel height follows the size.
 RoleFont FromDialogFont(const QFont& font, RoleFont role);
-
-// A report colour (0x00BBGGRR) as the colour dialog shows it, and back.
-QColor ToDialogColor(ReportColor color);
-ReportColor FromDialogColor(const QColor& color);
 
 }  // namespace qx::ui

@@ -15,7 +15,7 @@ RangesTableModel::RangesTableModel(Grid* ranges, std::function<void(int col, int
 QVariant RangesTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::BackgroundRole && index.isValid() &&
       !sieve::IsBoundaryCell(GridCol(index), GridRow(index))) {
-    return QBrush(QColor(0xC0, 0xC0, 0xC0));
+    return QBrush(ComputedColor());
   }
   return GridTableModel::data(index, role);
 }

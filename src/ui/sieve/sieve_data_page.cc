@@ -157,16 +157,12 @@ void SieveDataPage::ShowGridModes() {
 
 void SieveDataPage::Refresh() {
   ShowGridModes();
-  ShowGrid();
+  grid_editor_->Refresh();
   const sieve::SieveData& data = page_.data();
   dirty_dry_edit_->setText(ToQString(data.dirty_dry));
   clean_dry_edit_->setText(ToQString(data.clean_dry));
   fm_edit_->setText(ToQString(data.fm));
   ShowDiameters();
-}
-
-void SieveDataPage::ShowGrid() {
-  grid_editor_->Refresh();
 }
 
 void SieveDataPage::ShowDiameters() {
@@ -186,7 +182,7 @@ void SieveDataPage::MarkModified() {
 void SieveDataPage::CheckClick() {
   const Grid before = page_.data().grid;
   const std::string message = page_.CheckData();
-  ShowGrid();
+  grid_editor_->Refresh();
   if (page_.data().grid != before) MarkModified();
   dialogs_.ShowMessage(ToStdString(MessageText(message)));
 }
@@ -219,7 +215,7 @@ void SieveDataPage::ConfigureClick() {
   options_window_->Open(std::string(kSieveOptionsSection), kOptionsCaption, [this] {
     page_.ReloadOptions();
     page_.Recompute();
-    ShowGrid();
+    grid_editor_->Refresh();
   });
 }
 

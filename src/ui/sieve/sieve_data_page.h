@@ -75,7 +75,6 @@ class SieveDataPage : public DataPage {
   // Passing column is computed; with it off the user types the percentages
   // and the masses are not used.
   void ShowGridModes();
-  void ShowGrid();
   void ShowDiameters();
   void MarkModified();
 
