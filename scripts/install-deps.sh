@@ -3,15 +3,19 @@
 # needs, on a machine with or without a display. Safe to run again: when every
 # package is already installed it returns at once without touching apt.
 #
-#   scripts/install-deps.sh [--fuzz]
+#   scripts/install-deps.sh [--fuzz] [--printing]
 #
 # --fuzz adds clang and its libFuzzer runtime, for the fuzz programs.
+# --printing adds the CUPS scheduler and its virtual PDF printer, for the
+# printing check.
 set -euo pipefail
 
 fuzz=0
+printing=0
 for argument in "$@"; do
   case "${argument}" in
     --fuzz) fuzz=1 ;;
+    --printing) printing=1 ;;
     *)
       echo "install-deps: unknown argument ${argument}" >&2
       exit 2
@@ -34,9 +38,14 @@ packages=(
   fonts-dejavu-core
   # Formatting of the sources.
   clang-format
+  # The print system's library: whether a print queue accepted a job.
+  libcups2-dev
 )
 if [[ ${fuzz} -eq 1 ]]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+if [[ ${printing} -eq 1 ]]; then
+  packages+=(cups printer-driver-cups-pdf)
 fi
 
 missing=()

@@ -83,6 +83,7 @@ bool RecordingDevice::DrawPicture(ReportPoint top_left, ReportPoint bottom_right
 
 void RecordingDevice::NewPage() {
   report_.pages.emplace_back();
+  if (page_progress_) page_progress_(static_cast<int>(report_.pages.size()), 0);
 }
 
 RecordedReport RecordingDevice::TakeReport() {

@@ -7,10 +7,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/report/canvas_device.h"
 #include "report/canvas_font.h"
+#include "report/page_progress.h"
 #include "report/recorded_report.h"
 
 namespace qx {
@@ -45,6 +47,8 @@ class RecordingDevice final : public CanvasDevice {
                    const std::string& file_path) override;
 
   void NewPage() override;
+  // Told of every page after the first as the run starts it.
+  void SetPageProgress(PageProgress progress) { page_progress_ = std::move(progress); }
 
   const RecordedReport& report() const { return report_; }
   // Hands over the recording; the device starts again with one empty page.
@@ -55,7 +59,8 @@ class RecordingDevice final : public CanvasDevice {
 
   RecordedReport report_;
   FontCache fonts_;
-  std::map<std::string, QImage> pictures_;  // by file path; null when unreadable
+  std::map<std::string, QImage> pictures_;
+  PageProgress page_progress_;  // by file path; null when unreadable
 };
 
 }  // namespace qx

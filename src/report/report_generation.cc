@@ -8,8 +8,9 @@
 namespace qx {
 
 RecordedReport GenerateReport(const ReportInputs& inputs, PageOrientation orientation,
-                              PaperSize paper) {
+                              PaperSize paper, const PageProgress& progress) {
   RecordingDevice device(orientation, paper);
+  device.SetPageProgress(progress);
   ReportCanvas canvas(device);
   ReportRun run(canvas, inputs);
   run.Run();

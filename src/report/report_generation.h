@@ -7,15 +7,18 @@
 
 #include "core/base/result.h"
 #include "core/report/report_inputs.h"
+#include "report/page_progress.h"
 #include "report/recorded_report.h"
 
 namespace qx {
 
 // Runs the report (page head, the kind's body, page foot, signature) into a
-// recording. Needs a QGuiApplication.
+// recording. Needs a QGuiApplication. `progress` hears of every page after
+// the first as the run starts it.
 RecordedReport GenerateReport(const ReportInputs& inputs,
                               PageOrientation orientation = PageOrientation::kPortrait,
-                              PaperSize paper = PaperSize::kLetter);
+                              PaperSize paper = PaperSize::kLetter,
+                              const PageProgress& progress = {});
 
 enum class ReportFileFormat { kPdf, kHtml };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "report/page_renderer.h"
+#include "report/print_queue.h"
 
 namespace qx {
 
@@ -39,7 +40,7 @@ Status CheckPrinterReady(std::string_view chosen_printer,
   return Status::Ok();
 }
 
-Status PrintReport(const RecordedReport& report, QPrinter& printer) {
+Status PrintReport(const RecordedReport& report, QPrinter& printer, const PageProgress& progress) {
   // Qt turns a printer into a PDF writer without a file name when the system
   // has no printer at all: that is a print request too.
   const bool to_file =
@@ -50,6 +51,8 @@ Status PrintReport(const RecordedReport& report, QPrinter& printer) {
       available.push_back(info.printerName().toStdString());
     Status ready = CheckPrinterReady(printer.printerName().toStdString(), available);
     if (!ready) return ready;
+    Status accepting = CheckQueueAcceptsJobs(printer.printerName().toStdString());
+    if (!accepting) return accepting;
   }
   const std::string printer_name =
       to_file ? printer.outputFileName().toStdString() : printer.printerName().toStdString();
@@ -82,10 +85,11 @@ Status PrintReport(const RecordedReport& report, QPrinter& printer) {
       return Error{"Cannot start page " + std::to_string(page + 1) + " on \"" + printer_name +
                    "\""};
     }
+    if (progress) progress(page - first + 1, last - first + 1);
     RenderPage(painter, report, page, printer.resolution());
   }
   if (!painter.end()) return Error{"Printing on \"" + printer_name + "\" did not complete"};
-  return Status::Ok();
+  return to_file ? Status::Ok() : CheckLastJobAccepted(printer_name);
 }
 
 }  // namespace qx

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/result.h"
+#include "report/page_progress.h"
 #include "report/recorded_report.h"
 
 namespace qx {
@@ -28,7 +29,9 @@ Status CheckPrinterReady(std::string_view chosen_printer,
 // its title as the job's name,
 // honouring a page range chosen in the print dialog. A printer that writes to
 // a file (PDF format) needs no installed printer; a system printer that is
-// missing gives an Error instead of a job that never ends.
-Status PrintReport(const RecordedReport& report, QPrinter& printer);
+// missing, or a queue that refuses the job, gives an Error instead of a job
+// that never ends or a print reported as done. `progress` hears of each page.
+Status PrintReport(const RecordedReport& report, QPrinter& printer,
+                   const PageProgress& progress = {});
 
 }  // namespace qx

@@ -83,7 +83,7 @@ void Session::LoadFonts(std::string_view font_file) {
   LoadReportFonts(fonts_, PathFromUtf8(paths().FontsFolder()), font_file, WorkspaceLookup());
 }
 
-Status Session::SaveFonts() const {
+Result<std::filesystem::path> Session::SaveFonts() const {
   if (!document_.kind()) return Error{"Choose a test kind before saving its report fonts."};
   return SaveReportFonts(fonts_, PathFromUtf8(paths().FontsFolder()), document_.font_file(),
                          WorkspaceLookup());

@@ -5,6 +5,7 @@
 // workspace through it.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +67,8 @@ class Session final : public KindContext {
   // Loads the fonts from a font file of the workspace, else from "q3.fnt".
   void LoadFonts(std::string_view font_file);
   // Saves the fonts to the current kind's font file ("Save Fonts").
-  Status SaveFonts() const;
+  // Writes the report fonts to the kind's font file; gives the file written.
+  Result<std::filesystem::path> SaveFonts() const;
 
   // Everything a report run of the open document needs.
   ReportInputs MakeReportInputs() const;

@@ -45,6 +45,7 @@ int RunPrintCommand(MainWindow& window, const CommandLine& command, std::ostream
     if (!window.QuickLoad(command.file_name)) return 1;
   }
   if (command.preset_new) window.ApplyNewTxtPreset();
+  window.ShowPrintingPage();
   const Status printed = window.PrintReport();
   if (!printed) {
     errors << "quarnix: " << printed.error().message << '\n';

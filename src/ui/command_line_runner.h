@@ -21,10 +21,10 @@ std::vector<std::string> CommandLineWords(int argc, char** argv);
 // page.
 void ObeyCommandLine(MainWindow& window, const CommandLine& command);
 
-// The "PRINT" run: opens the file (or starts the kind), applies "NEW",
-// prints the report and returns the exit status. Nothing is shown and
-// nothing is asked; a file that cannot be opened is reported on `errors`,
-// gives status 1 and prints nothing.
+// The "PRINT" run: opens the file (or starts the kind), applies "NEW", shows
+// the "Printing" page while it prints the report, and returns the exit
+// status. Nothing is asked; a file that cannot be opened, or a job the
+// printer does not accept, is reported on `errors` and gives status 1.
 int RunPrintCommand(MainWindow& window, const CommandLine& command, std::ostream& errors);
 
 }  // namespace qx::ui

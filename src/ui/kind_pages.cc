@@ -1,6 +1,7 @@
 #include "ui/kind_pages.h"
 
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "session/session.h"
 #include "ui/atterberg/atterberg_data_page.h"
@@ -13,6 +14,9 @@
 
 namespace qx::ui {
 namespace {
+
+// Long enough to read a folder path.
+constexpr int kStatusMessageMilliseconds = 10000;
 
 using PageCreator = DataPage* (*)(TestKind kind, Session& session, Dialogs& dialogs,
                                   QWidget* parent);
@@ -48,6 +52,10 @@ ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& d
                    &MainWindow::HeadingsF81Click);
   QObject::connect(controller, &ReportController::FloatingChanged, &window,
                    [&window](bool on) { window.button_bar()->refresh_button()->setVisible(on); });
+  QObject::connect(controller, &ReportController::StatusMessage, &window,
+                   [&window](const QString& text) {
+                     window.statusBar()->showMessage(text, kStatusMessageMilliseconds);
+                   });
   return controller;
 }
 

@@ -5,6 +5,8 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -88,6 +90,12 @@ void MainWindow::BuildPages() {
   report_layout->addWidget(report_placeholder_);
   pages_->addWidget(report_page_);
 
+  auto* printing = new QLabel(QStringLiteral("Printing"), pages_);
+  printing->setObjectName(QStringLiteral("Printing"));
+  printing->setAlignment(Qt::AlignCenter);
+  printing_page_ = printing;
+  pages_->addWidget(printing_page_);
+
   for (const KindInfo& info : AllKinds()) {
     auto* page = new QWidget(pages_);
     page->setObjectName(ToQString(info.data_page));
@@ -151,6 +159,15 @@ Status MainWindow::ExportReport(const std::string& path, ReportFormat format) {
     return Error{"Cannot write the report to " + path + ": report export is not available."};
   }
   return report_entry_points_.export_report(path, format);
+}
+
+void MainWindow::ShowPrintingPage() {
+  // A print run is not a start of the program: no settings, Home page or
+  // load messages, only the page that says what is happening.
+  shown_before_ = true;
+  pages_->setCurrentWidget(printing_page_);
+  show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 Status MainWindow::PrintReport() {

@@ -102,6 +102,9 @@ class MainWindow : public QMainWindow {
   void SetCommandLine(CommandLine command_line) { command_line_ = std::move(command_line); }
   // The "NEW" command line: new.txt presets the headings and the file name.
   void ApplyNewTxtPreset();
+  // The "PRINT" command line's page: the window shows only "Printing" while
+  // the report is printed.
+  void ShowPrintingPage();
 
   // ---- State, for the program and for tests ----
 
@@ -114,6 +117,7 @@ class MainWindow : public QMainWindow {
   HeadingsPage* headings_page() const { return headings_page_; }
   HomePage* home_page() const { return home_page_; }
   QStackedWidget* pages() const { return pages_; }
+  QWidget* printing_page() const { return printing_page_; }
   const DateTargetTracker* date_target_tracker() const { return date_tracker_; }
   // Settings of other pages kept from the local settings file, written back
   // at program end.
@@ -171,6 +175,7 @@ class MainWindow : public QMainWindow {
   QScrollArea* headings_scroll_ = nullptr;
   QWidget* report_page_ = nullptr;
   QLabel* report_placeholder_ = nullptr;
+  QWidget* printing_page_ = nullptr;
   std::array<QWidget*, kKindCount> data_pages_{};
   DateTargetTracker* date_tracker_ = nullptr;
 

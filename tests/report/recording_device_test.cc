@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,11 @@ class RecordingDeviceTest : public ::testing::Test {
 
 TEST_F(RecordingDeviceTest, KeepsEveryOperationOnItsPageInDrawingOrder) {
   RecordingDevice device;
+  std::vector<int> pages_started;  // what a status window hears
+  device.SetPageProgress([&](int page, int count) {
+    EXPECT_EQ(count, 0);  // a run does not know its page count
+    pages_started.push_back(page);
+  });
   const ReportFont font = SampleFont("Arial", 10, true, 0x123456);
   const ReportPen pen{0x00FF00, 2, PenStyle::kDash};
   const ReportBrush brush{0xABCDEF, BrushStyle::kSolid};
@@ -46,6 +52,7 @@ TEST_F(RecordingDeviceTest, KeepsEveryOperationOnItsPageInDrawingOrder) {
 
   const RecordedReport report = device.TakeReport();
   ASSERT_EQ(report.PageCount(), 3);  // the last page stays, empty
+  EXPECT_EQ(pages_started, (std::vector<int>{2, 3}));
   const auto& first = report.pages[0].operations;
   ASSERT_EQ(first.size(), 6u);
   const auto& text = std::get<TextOperation>(first[0]);

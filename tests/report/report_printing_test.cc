@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,8 +74,11 @@ TEST_F(PrintReportTest, PrintsTheRecordedOrientationAndTheChosenPageRange) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(output.string()));
   printer.setPageOrientation(QPageLayout::Portrait);
-  ASSERT_TRUE(
-      PrintReport(testing::RecordSampleReport(picture_, PageOrientation::kLandscape), printer));
+  std::vector<std::pair<int, int>> progress;
+  const auto hear = [&](int page, int count) { progress.emplace_back(page, count); };
+  ASSERT_TRUE(PrintReport(testing::RecordSampleReport(picture_, PageOrientation::kLandscape),
+                          printer, hear));
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
   std::string info = CommandOutput("pdfinfo " + Quoted(output));
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       792 x 612 pts"), std::string::npos) << info;
@@ -85,7 +89,9 @@ TEST_F(PrintReportTest, PrintsTheRecordedOrientationAndTheChosenPageRange) {
 
   printer.setPrintRange(QPrinter::PageRange);
   printer.setFromTo(2, 2);
-  ASSERT_TRUE(PrintReport(testing::RecordSampleReport(picture_), printer));
+  progress.clear();
+  ASSERT_TRUE(PrintReport(testing::RecordSampleReport(picture_), printer, hear));
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 1}}));  // a job of one page
   info = CommandOutput("pdfinfo " + Quoted(output));
   EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
   EXPECT_NE(info.find("Page size:       612 x 792 pts"), std::string::npos) << info;

@@ -229,7 +229,7 @@ TEST(FontFile, LookupFindsAndReplacesAFileSpeltDifferently) {
 
 TEST(FontFile, SavingIntoAMissingFolderFailsWithItsName) {
   const TempFolder folder;
-  const Status saved = SaveReportFonts(ReportFonts(), folder.path() / "fonts", "SieveQ3.fnt");
+  const auto saved = SaveReportFonts(ReportFonts(), folder.path() / "fonts", "SieveQ3.fnt");
   ASSERT_FALSE(saved.ok());
   EXPECT_NE(saved.error().message.find("SieveQ3.fnt"), std::string::npos);
 }

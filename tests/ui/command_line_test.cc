@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 
 #include <sstream>
 
@@ -110,7 +111,7 @@ TEST_F(PrintRunTest, PrintsTheFileWithBlanksInItsNameAndEnds) {
   EXPECT_EQ(RunPrint({workspace_.File("job"), "12.siv", "print"}), 0);
   EXPECT_EQ(report_.printed, 1);
   EXPECT_EQ(document().file_name(), path);
-  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(window().pages()->currentWidget(), window().printing_page());
   EXPECT_EQ(errors_.str(), "");
 }
 

@@ -200,15 +200,23 @@ TEST_F(ReportControllerTest, FontsMenuListsTheSixCommands) {
 TEST_F(ReportControllerTest, SaveFontsWritesTheKindsFileOrShowsWhyNot) {
   const std::filesystem::path fonts = workspace_.path() / "fonts";
   session_->fonts().SetSize(FontRole::kUserText, 12);
+  QStringList notes;
+  QObject::connect(controller_.get(), &ReportController::StatusMessage,
+                   [&](const QString& text) { notes << text; });
   tool_bar()->save_fonts_button()->click();
   EXPECT_TRUE(dialogs_.errors.empty());
   ASSERT_TRUE(std::filesystem::exists(fonts / "SieveQ3.fnt"));
+  // The status bar says what was written and where.
+  ASSERT_EQ(notes.size(), 1);
+  EXPECT_TRUE(notes[0].endsWith(QString::fromStdString((fonts / "SieveQ3.fnt").string())))
+      << notes[0].toStdString();
   EXPECT_EQ(std::filesystem::file_size(fonts / "SieveQ3.fnt"), 6u * 95u);
 
   std::filesystem::remove_all(fonts);
   tool_bar()->save_fonts_button()->click();
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_TRUE(Contains(dialogs_.errors[0], "SieveQ3.fnt")) << dialogs_.errors[0];
+  EXPECT_EQ(notes.size(), 1);  // a failed save claims nothing
 }
 
 TEST_F(ReportControllerTest, LayoutRequestsTheCurrentKindsOptions) {

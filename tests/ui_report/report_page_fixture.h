@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPageSize>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,8 @@ class ReportPageTest : public ::testing::Test {
     const OpenOutcome opened = session_->document().Open(workspace_.File("24-0117-12.siv"));
     EXPECT_EQ(opened.result, OpenOutcome::Result::kOpened);
     controller_ = std::make_unique<ui::ReportController>(*session_, dialogs_, &report_dialogs_);
+    // Letter whatever the printers of the machine that runs the tests.
+    controller_->printer().printer().setPageSize(QPageSize(QPageSize::Letter));
     page()->resize(1000, 700);
     page()->move(10, 20);
     page()->show();

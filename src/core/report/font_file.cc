@@ -158,14 +158,18 @@ FontLoadOutcome LoadReportFonts(ReportFonts& fonts, const std::filesystem::path&
   return FontLoadOutcome{};
 }
 
-Status SaveReportFonts(const ReportFonts& fonts, const std::filesystem::path& fonts_folder,
-                       std::string_view file_name, const FileLookup& lookup) {
+Result<std::filesystem::path> SaveReportFonts(const ReportFonts& fonts,
+                                              const std::filesystem::path& fonts_folder,
+                                              std::string_view file_name,
+                                              const FileLookup& lookup) {
   const auto existing = lookup(fonts_folder, file_name);
   const std::filesystem::path target =
       existing
           ? *existing
           : fonts_folder / std::filesystem::path(std::u8string(file_name.begin(), file_name.end()));
-  return SaveFileSafely(target, EncodeFontFile(fonts));
+  Status saved = SaveFileSafely(target, EncodeFontFile(fonts));
+  if (!saved) return saved.error();
+  return target;
 }
 
 }  // namespace qx

@@ -64,8 +64,11 @@ FontLoadOutcome LoadReportFonts(ReportFonts& fonts, const std::filesystem::path&
                                 const FileLookup& lookup = ExactFileLookup);
 
 // Writes the six fonts to `file_name` in the fonts folder (replacing the file
-// the lookup finds, whatever the case of its name). The error names the file.
-Status SaveReportFonts(const ReportFonts& fonts, const std::filesystem::path& fonts_folder,
-                       std::string_view file_name, const FileLookup& lookup = ExactFileLookup);
+// the lookup finds, whatever the case of its name) and gives the file written.
+// The error names the file.
+Result<std::filesystem::path> SaveReportFonts(const ReportFonts& fonts,
+                                              const std::filesystem::path& fonts_folder,
+                                              std::string_view file_name,
+                                              const FileLookup& lookup = ExactFileLookup);
 
 }  // namespace qx

@@ -16,6 +16,7 @@
 #include "ui/report/qt_report_dialogs.h"
 #include "ui/report/report_page.h"
 #include "ui/report/report_preview.h"
+#include "ui/report/report_status.h"
 #include "ui/report/report_tool_bar.h"
 #include "ui/report/role_font_conversion.h"
 
@@ -120,9 +121,14 @@ ReportInputs ReportController::Inputs() const {
   return inputs;
 }
 
+QWidget* ReportController::StatusParent() const {
+  return page_ ? page_->window() : nullptr;
+}
+
 void ReportController::Generate() {
+  ReportStatus status(StatusParent());
   report_ = std::make_shared<const RecordedReport>(
-      GenerateReport(Inputs(), orientation_, printer_.paper()));
+      GenerateReport(Inputs(), orientation_, printer_.paper(), status.Generating()));
   ++generation_count_;
   if (page_) {
     page_->preview()->SetReport(report_);
@@ -134,15 +140,19 @@ void ReportController::Generate() {
 
 Status ReportController::Export(const std::string& path, ReportFormat format) {
   // A file has no printer to decide its paper: the system's paper does.
-  const RecordedReport report = GenerateReport(Inputs(), printer_.orientation(), SystemPaper());
+  ReportStatus status(StatusParent());
+  const RecordedReport report =
+      GenerateReport(Inputs(), printer_.orientation(), SystemPaper(), status.Generating());
   return ExportReport(
       report, PathFromUtf8(path),
       format == ReportFormat::kPdf ? ReportFileFormat::kPdf : ReportFileFormat::kHtml);
 }
 
 Status ReportController::PrintThroughReportSystem() {
-  const RecordedReport report = GenerateReport(Inputs(), printer_.orientation(), printer_.paper());
-  return printer_.Print(report);
+  ReportStatus status(StatusParent());
+  const RecordedReport report =
+      GenerateReport(Inputs(), printer_.orientation(), printer_.paper(), status.Generating());
+  return printer_.Print(report, status.Printing());
 }
 
 Status ReportController::PrintWithPrinterDialog() {
@@ -171,7 +181,8 @@ void ReportController::PrintOptions() {
 
 void ReportController::PrintRecorded() {
   if (report_->PageCount() == 0) Generate();
-  const Status printed = printer_.Print(*report_);
+  ReportStatus status(StatusParent());
+  const Status printed = printer_.Print(*report_, status.Printing());
   if (!printed) dialogs_.ShowError(printed.error().message);
 }
 
@@ -188,8 +199,12 @@ void ReportController::ChooseRoleFont(FontRole role) {
 }
 
 void ReportController::SaveFonts() {
-  const Status saved = session_.SaveFonts();
-  if (!saved) dialogs_.ShowError(saved.error().message);
+  const Result<std::filesystem::path> saved = session_.SaveFonts();
+  if (!saved) {
+    dialogs_.ShowError(saved.error().message);
+    return;
+  }
+  emit StatusMessage(QStringLiteral("Report fonts saved to ") + ToQString(Utf8FromPath(*saved)));
 }
 
 void ReportController::StepTextSize(int step) {

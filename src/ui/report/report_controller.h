@@ -106,11 +106,15 @@ class ReportController : public QObject {
   // "Layout": the kind's report layout options window.
   void LayoutRequested(qx::TestKind kind);
   void ReportGenerated();
+  // A short note for the main window's status bar.
+  void StatusMessage(const QString& text);
 
  private:
   void ConnectToolBar();
   void ShowReportViewAndGenerate();
   ReportInputs Inputs() const;
+  // The window the report status opens over.
+  QWidget* StatusParent() const;
 
   Session& session_;
   Dialogs& dialogs_;

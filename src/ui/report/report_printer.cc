@@ -36,12 +36,12 @@ PaperSize ReportPrinter::paper() {
   return PaperOfPageSize(printer().pageLayout().pageSize());
 }
 
-Status ReportPrinter::Print(const RecordedReport& report) {
+Status ReportPrinter::Print(const RecordedReport& report, const PageProgress& progress) {
   QPrinter& device = printer();
   // Printing sets the report's own paper, orientation and margins.
   const QPageLayout layout = device.pageLayout();
   const bool full_page = device.fullPage();
-  Status printed = PrintReport(report, device);
+  Status printed = PrintReport(report, device, progress);
   device.setFullPage(full_page);
   device.setPageLayout(layout);
   device.setPrintRange(QPrinter::AllPages);

@@ -7,6 +7,7 @@
 
 #include "core/base/result.h"
 #include "core/report/canvas_style.h"
+#include "report/page_progress.h"
 #include "report/recorded_report.h"
 
 class QPrinter;
@@ -31,7 +32,7 @@ class ReportPrinter {
   // Prints the pages with their own paper and orientation. The printer's
   // set-up stays as the user left it, and a page range chosen for one job
   // does not carry over to the next.
-  Status Print(const RecordedReport& report);
+  Status Print(const RecordedReport& report, const PageProgress& progress = {});
 
  private:
   std::unique_ptr<QPrinter> printer_;
