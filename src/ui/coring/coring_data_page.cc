@@ -1,11 +1,14 @@
 #include "ui/coring/coring_data_page.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 #include "kinds/coring/coring_grid.h"
@@ -16,11 +19,27 @@
 namespace qx::ui {
 namespace {
 
+constexpr int kCellPadding = 12;
+
 std::set<int> ComputedColumns() {
   std::set<int> columns;
   for (int col = coring::kFirstComputedCol; col < coring::kCoreCols; ++col)
     columns.insert(col);
   return columns;
+}
+
+// Each column as wide as its title or a typical value needs; the location,
+// which may hold several lines, a little wider.
+void FitColumns(GridView* view) {
+  const QFontMetrics metrics = view->fontMetrics();
+  const int value_width = metrics.horizontalAdvance("0000.00") + kCellPadding;
+  for (int col = 0; col < coring::kCoreCols; ++col) {
+    const QString title = view->model()->headerData(col, Qt::Horizontal).toString();
+    int width = std::max(value_width, metrics.horizontalAdvance(title) + kCellPadding);
+    if (col == coring::kLocationCol) width = 3 * width / 2;
+    if (col == coring::kIdCol) width = metrics.horizontalAdvance("0000000") + kCellPadding;
+    view->horizontalHeader()->resizeSection(col, width);
+  }
 }
 
 }  // namespace
@@ -41,24 +60,27 @@ CoringDataPage::CoringDataPage(coring::CoringPage& page, Session& session, Dialo
 
   calculate_button_ = new QPushButton("Calculate", this);
   connect(calculate_button_, &QPushButton::clicked, this, &CoringDataPage::CalculateClick);
-  grid_editor_->button_row()->addWidget(calculate_button_);
-  grid_editor_->button_row()->addStretch(1);
+  FitColumns(grid_editor_->view());
 
+  // The choice sits under the grid, so that the sixteen columns get the
+  // page's whole width.
   auto* reporting = new QGroupBox("Reporting", this);
-  auto* reporting_layout = new QVBoxLayout(reporting);
+  auto* reporting_layout = new QHBoxLayout(reporting);
   marshall_button_ = new QRadioButton("Marshall Density", reporting);
   mtd_button_ = new QRadioButton("Maximum Theoretical Density", reporting);
   reporting_layout->addWidget(marshall_button_);
   reporting_layout->addWidget(mtd_button_);
-  reporting_layout->addStretch(1);
   connect(marshall_button_, &QRadioButton::clicked, this,
           [this] { ReportingClick(coring::Reporting::kMarshall); });
   connect(mtd_button_, &QRadioButton::clicked, this,
           [this] { ReportingClick(coring::Reporting::kMaximumTheoretical); });
 
-  auto* layout = new QHBoxLayout(this);
+  grid_editor_->button_row()->addWidget(calculate_button_);
+  grid_editor_->button_row()->addWidget(reporting);
+  grid_editor_->button_row()->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_editor_, 1);
-  layout->addWidget(reporting, 0, Qt::AlignTop);
   Refresh();
 }
 
