@@ -47,6 +47,16 @@ TEST_F(CoringEndToEndTest, ShowListsTheCoresWithTheWorkspacesTemperatureTable) {
   EXPECT_EQ(cores["rows"][21][1], "SB lane, Sta. 3+72\r\nOver patched area\r\nRetested");
 }
 
+TEST_F(CoringEndToEndTest, TheWorkspaceLoadKeepsTheThreeCalibrationTables) {
+  const tables::LookupTables& kept = session_.lookup_tables();
+  EXPECT_EQ(kept.temperature_correction.size(), 31u);  // 10 to 40 degrees
+  EXPECT_EQ(kept.ring_calibration.size(), 20u);
+  EXPECT_EQ(kept.volume_correction.size(), 33u);
+  // A volume of 515 cm3 needs no stability correction.
+  EXPECT_NEAR(*tables::RatioLookup(kept, "default.stb", 515.5), 1.0, 1e-12);
+  EXPECT_NEAR(*tables::RatioLookup(kept, "default.tmp", 25), 0.997047, 1e-12);
+}
+
 TEST_F(CoringEndToEndTest, SavingAgainKeepsEveryByte) {
   const std::filesystem::path copy = folder_ / "copy.cor";
   session_.document().SetFileName(copy.string());

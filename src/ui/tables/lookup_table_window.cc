@@ -8,6 +8,7 @@
 #include "core/base/safe_save.h"
 #include "core/workspace/file_io.h"
 #include "core/workspace/workspace_paths.h"
+#include "session/session.h"
 #include "ui/dialogs.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
@@ -75,6 +76,12 @@ bool LookupTableWindow::Edit(const std::filesystem::path& configs_folder,
                              std::string_view file_name, std::string_view title) {
   Load(configs_folder, file_name, title);
   return exec() == QDialog::Accepted;
+}
+
+bool LookupTableWindow::Edit(Session& session, std::string_view file_name, std::string_view title) {
+  if (!Edit(PathFromUtf8(session.paths().ConfigsFolder()), file_name, title)) return false;
+  session.ReloadLookupTable(file_name);
+  return true;
 }
 
 void LookupTableWindow::ClearAllClick() {

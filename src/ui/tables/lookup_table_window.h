@@ -15,6 +15,10 @@
 class QLabel;
 class QPushButton;
 
+namespace qx {
+class Session;
+}
+
 namespace qx::ui {
 
 class Dialogs;
@@ -31,6 +35,9 @@ class LookupTableWindow : public QDialog {
   // (the file was written).
   bool Edit(const std::filesystem::path& configs_folder, std::string_view file_name,
             std::string_view title);
+  // Edit on the session's workspace; after OK the session's kept copy of the
+  // table is read again.
+  bool Edit(Session& session, std::string_view file_name, std::string_view title);
   // Loads the grid without showing the window (Edit does this first).
   void Load(const std::filesystem::path& configs_folder, std::string_view file_name,
             std::string_view title);
