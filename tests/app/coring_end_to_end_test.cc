@@ -74,7 +74,10 @@ TEST_F(CoringEndToEndTest, CliExportsTheReportAndTheDataFile) {
   EXPECT_TRUE(folder_.Read("report.pdf").value_or("").starts_with("%PDF"));
   const std::string html = folder_.Read("report.html").value_or("");
   EXPECT_TRUE(testing::Contains(html, "Asphalt Coring Report"));
+  // The sample's 26 cores fill two pages, each under its own head.
   EXPECT_TRUE(testing::Contains(html, "Continued next page"));
+  EXPECT_TRUE(testing::Contains(html, "1 of 2"));
+  EXPECT_TRUE(testing::Contains(html, "2 of 2"));
   EXPECT_EQ(folder_.Read("again.cor").value_or("x"), ReadFileBytes(kSample).value());
 }
 
