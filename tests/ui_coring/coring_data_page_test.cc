@@ -101,7 +101,7 @@ TEST_F(CoringDataPageTest, ResultColumnsAreGreyAndWeighingsMustBeNumbers) {
   EXPECT_EQ(DomainPage(workspace_.session()).cores().RowCount(), kCoreRows + 1);
 }
 
-TEST_F(CoringDataPageTest, ReportingRelabelsTheGridAndTheSpecificationField) {
+TEST_F(CoringDataPageTest, ReportingRelabelsTheGridAndTheSpecifiedPercentageField) {
   EXPECT_TRUE(page_.marshall_button()->isChecked());
   EXPECT_EQ(document().labels().Text(kSpecSlot), "Spec. % Marshall");
   page_.mtd_button()->click();

@@ -32,7 +32,7 @@ class CoringPage final : public KindPage {
   Grid& cores() { return cores_; }
   const Grid& cores() const { return cores_; }
   Reporting reporting() const { return reporting_; }
-  // Relabels the grid, and the specification field while Coring is current.
+  // Relabels the grid, and the specified percentage field while Coring is current.
   void SetReporting(Reporting reporting);
 
   // Recomputes every core with the workspace's unit system and its
@@ -47,7 +47,7 @@ class CoringPage final : public KindPage {
   Grid cores_ = NewCoreGrid();
   Reporting reporting_ = Reporting::kMarshall;
   // The document the page belongs to, once it has been selected or read
-  // into, for the specification field's label.
+  // into, for the specified percentage field's label.
   Document* document_ = nullptr;
 };
 

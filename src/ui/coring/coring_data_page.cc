@@ -102,7 +102,7 @@ void CoringDataPage::ReportingClick(coring::Reporting reporting) {
   page_.SetReporting(reporting);
   session_.document().MarkModified();
   grid_editor_->Refresh();
-  // The specification field of the headings is relabelled with the choice.
+  // The specified percentage field of the headings is relabelled with the choice.
   if (QWidget* top = window()) {
     if (auto* headings = top->findChild<HeadingsPage*>()) headings->RefreshFromDocument();
   }
