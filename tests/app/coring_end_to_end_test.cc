@@ -57,6 +57,22 @@ TEST_F(CoringEndToEndTest, TheWorkspaceLoadKeepsTheThreeCalibrationTables) {
   EXPECT_NEAR(*tables::RatioLookup(kept, "default.tmp", 25), 0.997047, 1e-12);
 }
 
+TEST(CoringWorkspaceTest, AnEditedTableIsReadAgainAndTheCalculationUsesIt) {
+  ScopedLocale locale(Locale::EnglishUnitedStates());
+  testing::WorkspaceCopy copy;
+  Session session(copy.folder());
+  ASSERT_EQ(session.document().Open(copy.File("24-0311-4.cor")).result,
+            OpenOutcome::Result::kOpened);
+  copy.Write("configs/default.tmp", tables::WriteLookupTable({{0, 1.0}, {50, 0.99}}));
+  session.ReloadLookupTable("default.tmp");
+  EXPECT_EQ(session.lookup_tables().temperature_correction,
+            (tables::LookupTable{{0, 1.0}, {50, 0.99}}));
+  // The coring calculation reads the file at each run.
+  session.document().page(TestKind::kCoring).ComputeResults();
+  const auto json = DocumentJson(session.document());
+  EXPECT_EQ(json["grids"]["Cores"]["rows"][0][11], "0.99000");
+}
+
 TEST_F(CoringEndToEndTest, SavingAgainKeepsEveryByte) {
   const std::filesystem::path copy = folder_ / "copy.cor";
   session_.document().SetFileName(copy.string());
