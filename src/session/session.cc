@@ -12,6 +12,19 @@
 #include "kinds/all_kinds.h"
 
 namespace qx {
+namespace {
+
+// A file of a configs folder found without regard to case; nullopt when it
+// is missing or cannot be read.
+std::optional<std::string> ReadConfigFileIn(const std::string& folder, std::string_view name) {
+  const auto path = qx::FindWorkspaceFile(folder, name);
+  if (!path) return std::nullopt;
+  auto bytes = ReadFileBytes(PathFromUtf8(*path));
+  if (!bytes) return std::nullopt;
+  return std::move(bytes).value();
+}
+
+}  // namespace
 
 Session::Session(std::string_view program_folder, WorkspaceLoadHooks hooks)
     : workspace_list_(LoadWorkspaceList(program_folder)),
@@ -38,6 +51,16 @@ void Session::LoadWorkspace(const WorkspaceLoadRequest& request) {
       return Status::Ok();
     };
   }
+  if (!hooks.load_lookup_tables) {
+    // The new workspace's configs folder: the configuration is not taken yet.
+    hooks.load_lookup_tables = [this](const WorkspaceConfiguration& configuration) {
+      const std::string folder = configuration.paths.ConfigsFolder();
+      tables::LoadLookupTables(lookup_tables_, [&folder](std::string_view name) {
+        return ReadConfigFileIn(folder, name);
+      });
+      return Status::Ok();
+    };
+  }
   WorkspaceLoadResult result = qx::LoadWorkspace(configuration_, full, hooks);
   configuration_ = std::move(result.configuration);
   load_problems_ = std::move(result.problems);
@@ -49,11 +72,14 @@ void Session::WireDocument() {
 }
 
 std::optional<std::string> Session::ReadConfigFile(std::string_view file_name) const {
-  const auto path = qx::FindWorkspaceFile(paths().ConfigsFolder(), file_name);
-  if (!path) return std::nullopt;
-  auto bytes = ReadFileBytes(PathFromUtf8(*path));
-  if (!bytes) return std::nullopt;
-  return std::move(bytes).value();
+  return ReadConfigFileIn(paths().ConfigsFolder(), file_name);
+}
+
+void Session::ReloadLookupTable(std::string_view file_name) {
+  if (tables::LookupTable* table = lookup_tables_.Find(file_name)) {
+    const auto bytes = ReadConfigFile(file_name);
+    *table = bytes ? tables::ReadLookupTable(*bytes) : tables::LookupTable{};
+  }
 }
 
 std::optional<std::string> Session::FindWorkspaceFile(std::string_view file_name) const {

@@ -21,6 +21,7 @@
 #include "core/workspace/ini_file.h"
 #include "core/workspace/workspace_configuration.h"
 #include "core/workspace/workspace_load.h"
+#include "tables/lookup_tables.h"
 
 namespace qx {
 
@@ -56,6 +57,13 @@ class Session final : public KindContext {
   std::optional<std::string> ReadConfigFile(std::string_view file_name) const override;
   std::optional<std::string> FindWorkspaceFile(std::string_view file_name) const override;
 
+  // The calibration tables the workspace load keeps (default.rng,
+  // default.stb, default.tmp of the configs folder; a missing file gives an
+  // empty table), and one of them read again after the lookup table editor
+  // saved it.
+  const tables::LookupTables& lookup_tables() const { return lookup_tables_; }
+  void ReloadLookupTable(std::string_view file_name);
+
   // The "NEW" command line's preset from new.txt of the workspace folder, for
   // the current kind; nullopt when there is no new.txt.
   std::optional<NewTxtPreset> ReadNewTxtPreset() const;
@@ -83,6 +91,7 @@ class Session final : public KindContext {
   WorkspaceLoadHooks hooks_;
   std::vector<Error> load_problems_;
   ReportFonts fonts_;
+  tables::LookupTables lookup_tables_;
   Document document_;
 };
 
