@@ -6,6 +6,7 @@
 #include "ui/atterberg/atterberg_data_page.h"
 #include "ui/button_bar.h"
 #include "ui/data_page.h"
+#include "ui/hydrometer/hydrometer_data_page.h"
 #include "ui/main_window.h"
 #include "ui/report/report_controller.h"
 #include "ui/report/report_page.h"
@@ -35,6 +36,7 @@ struct PageEntry {
 constexpr PageEntry kDataPages[] = {
     {TestKind::kSieve, &Create<SieveDataPage, sieve::SievePage>},
     {TestKind::kAtterberg, &Create<AtterbergDataPage, atterberg::AtterbergPage>},
+    {TestKind::kHydrometer, &Create<HydrometerDataPage, hydrometer::HydrometerPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,

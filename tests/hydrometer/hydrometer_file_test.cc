@@ -212,3 +212,25 @@ TEST(HydrometerDefaultsTest, IntervalsAndCorrectionsFiles) {
 
 }  // namespace
 }  // namespace qx::hydrometer
+
+namespace qx::hydrometer {
+namespace {
+
+TEST(HydrometerFileTest, FixedBlocksAreReadByTheirLineCount) {
+  HydrometerData data;
+  data.sieve.SetRow(1, {"||", "ReportingOption=1", "5"});
+  data.specifications.SetRow(24, {"0.075", "||", "30"});
+  const std::string bytes = WriteHydrometerFile({}, data).bytes;
+  TextFileReader reader(bytes);
+  HeadingTexts headings;
+  ReadHeadings(reader, headings);
+  HydrometerData back;
+  ReadHydrometerBody(reader, {2024, 3, 1}, headings, back);
+  EXPECT_EQ(back.sieve, data.sieve);
+  EXPECT_EQ(back.specifications, data.specifications);
+  EXPECT_EQ(back.mass, "50");
+  EXPECT_EQ(back.type, HydrometerType::k151H);
+}
+
+}  // namespace
+}  // namespace qx::hydrometer

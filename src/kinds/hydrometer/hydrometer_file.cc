@@ -1,5 +1,7 @@
 #include "kinds/hydrometer/hydrometer_file.h"
 
+#include "core/base/text_util.h"
+#include "core/files/cell_escape.h"
 #include "core/files/grid_block.h"
 #include "core/files/headings_section.h"
 #include "core/files/text_file_writer.h"
@@ -30,20 +32,37 @@ void ReadFlag(TextFileReader& reader, bool& flag) {
   flag = (equals == std::string::npos ? line : line.substr(equals + 1)) == "TRUE";
 }
 
+// The sieve grid and the specifications grid: rows 1-24, three lines each,
+// always. They are read by that count, so a cell that reads like an end line
+// or a reporting option line stays a cell and shifts nothing after it.
+void WriteFixedBlock(TextFileWriter& writer, const Grid& grid) {
+  for (int row = 1; row < kFixedGridRows; ++row) {
+    for (int col = 0; col < kFixedGridCols; ++col)
+      writer.WriteLine(ReplaceLineBreaks(grid.Cell(col, row), "~"));
+  }
+}
+
+void ReadFixedBlock(TextFileReader& reader, Grid& grid) {
+  for (int row = 1; row < kFixedGridRows; ++row) {
+    for (int col = 0; col < kFixedGridCols; ++col)
+      grid.SetCell(col, row, UnescapeCell(reader.ReadLine()));
+  }
+}
+
 }  // namespace
 
 WrittenFile WriteHydrometerFile(const HeadingTexts& headings, const HydrometerData& data) {
   TextFileWriter writer;
   WriteHeadings(writer, headings, HeadingsLayout::kEmptyLines11And12);
   WriteGridBlock(writer, data.readings, false, true);
-  WriteGridBlock(writer, data.sieve, true, false);
+  WriteFixedBlock(writer, data.sieve);
   writer.WriteLine(data.mass);
   writer.WriteLine(data.gravity + "|" + data.passing10);
   writer.WriteLine(headings.Text(kHoleNumberSlot));
   writer.WriteLine(headings.Text(kDepthSlot));
   writer.WriteLine(data.slope);
   writer.WriteLine(data.intercept);
-  WriteGridBlock(writer, data.specifications, true, false);
+  WriteFixedBlock(writer, data.specifications);
   WriteGridBlock(writer, data.temperature, false, true);
   for (int row : {kAirDryRow, kOvenDryRow, kHygroTareRow})
     writer.WriteLine(data.hygroscopic.Cell(kValueCol, row));
@@ -64,7 +83,9 @@ WrittenFile WriteHydrometerFile(const HeadingTexts& headings, const HydrometerDa
 void ReadHydrometerBody(TextFileReader& reader, const Date& file_modified, HeadingTexts& headings,
                         HydrometerData& data) {
   ReadTimedTable(reader, data.readings, file_modified);
-  ReadGridBlock(reader, data.sieve, 0, true);
+  // The page always has a row to type in.
+  if (data.readings.RowCount() < 2) data.readings.SetRowCount(2);
+  ReadFixedBlock(reader, data.sieve);
 
   data.mass = reader.ReadLine();
   const std::string gravity_line = reader.ReadLine();
@@ -76,7 +97,7 @@ void ReadHydrometerBody(TextFileReader& reader, const Date& file_modified, Headi
   data.slope = reader.ReadLine();
   data.intercept = reader.ReadLine();
 
-  if (!reader.AtEnd()) ReadGridBlock(reader, data.specifications, 0, true);
+  if (!reader.AtEnd()) ReadFixedBlock(reader, data.specifications);
 
   data.type = HydrometerType::k151H;
   data.switches = HydrometerSwitches{};
