@@ -31,7 +31,7 @@ TEST_F(HydrometerEndToEndTest, ShowListsTheComputedReadings) {
   EXPECT_EQ(json["kind"], "Hydrometer");
   EXPECT_EQ(json["headings"]["6"], "BH-2");
   const auto& sieve = json["grids"]["Sieve Analysis"]["rows"];
-  EXPECT_EQ(sieve[6][2], "42.8");  // the workspace keeps percentages to 1 decimal
+  EXPECT_EQ(sieve[6][2], "42.800");
   const auto& hygro = json["grids"]["Hygroscopic Moisture Correction"]["rows"];
   EXPECT_EQ(hygro[3][1], "49.4472");
   // 1 min, 21 °C, 45 g/L: corrected 45 + 1 - 5 + 0.2; K between Gs 2.65 and

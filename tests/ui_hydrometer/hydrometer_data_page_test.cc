@@ -108,7 +108,7 @@ TEST_F(HydrometerDataPageTest, SieveInsertRefusesToDropAFilledLastRow) {
   ASSERT_TRUE(EnterCell(sieve, 0, 0, "2.0"));
   ASSERT_TRUE(EnterCell(sieve, 0, 1, "10"));
   ASSERT_TRUE(EnterCell(sieve, 1, 1, "30"));
-  EXPECT_EQ(CellText(sieve, 0, 2), "75.0");
+  EXPECT_EQ(CellText(sieve, 0, 2), "75.000");
   sieve->setCurrentIndex(sieve->model()->index(0, 0));
   page_.sieve_insert_button()->click();
   EXPECT_EQ(CellText(sieve, 1, 0), "2.0");

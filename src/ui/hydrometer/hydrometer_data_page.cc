@@ -35,6 +35,10 @@ constexpr char kOptionsCaption[] = "Hydrometer Reporting Options";
 constexpr int kBoxWidth = 70;
 constexpr int kTransposedTitleWidth = 130;
 constexpr int kTransposedValueWidth = 70;
+// Every column of the readings grid in view at once: width / columns - 2;
+// the sieve and specifications grids: width / columns - 4.
+constexpr GridView::ColumnFit kReadingsFit{true, 0, 2};
+constexpr GridView::ColumnFit kSieveFit{true, 0, 4};
 
 void SetTextQuietly(QLineEdit* edit, const std::string& text) {
   const QString shown = ToQString(text);
@@ -191,6 +195,7 @@ QWidget* HydrometerDataPage::BuildLeftPanel() {
   auto* readings_layout = new QVBoxLayout(readings_group);
   GridEditor::Options readings_options;
   readings_options.columns = hydrometer::ReadingsColumns();
+  readings_options.column_fit = kReadingsFit;
   for (int col = hydrometer::kCorrectionCol; col < hydrometer::kReadingsCols; ++col)
     readings_options.computed_columns.insert(col);
   readings_options.marked_cell = [this](int col, int row) {
@@ -299,6 +304,7 @@ QWidget* HydrometerDataPage::BuildRightPanel() {
   sieve_options.row_buttons = false;
   sieve_options.append_rows = false;
   sieve_options.columns = hydrometer::FixedGridColumns();
+  sieve_options.column_fit = kSieveFit;
   sieve_editor_ = new GridEditor(
       page_.data().sieve, std::move(sieve_options), [this] { page_.RecalculateSieve(); }, this);
   connect(sieve_editor_, &GridEditor::edited, this, [this] {
@@ -326,6 +332,7 @@ QWidget* HydrometerDataPage::BuildRightPanel() {
   specs_options.row_buttons = false;
   specs_options.append_rows = false;
   specs_options.columns = hydrometer::FixedGridColumns();
+  specs_options.column_fit = kSieveFit;
   specifications_editor_ =
       new GridEditor(page_.data().specifications, std::move(specs_options), nullptr, this);
   connect(specifications_editor_, &GridEditor::edited, this, &HydrometerDataPage::MarkModified);
