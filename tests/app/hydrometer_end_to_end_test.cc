@@ -59,5 +59,20 @@ TEST_F(HydrometerEndToEndTest, SavingAgainKeepsEveryByteAndStoresTheDefaults) {
             "1\r\n2\r\n5\r\n15\r\n30\r\n60\r\n250\r\n1440\r\n");
 }
 
+TEST_F(HydrometerEndToEndTest, ADefaultsFileThatCannotBeWrittenStopsNothing) {
+  // A folder where the intervals file should be: that file cannot be written.
+  const std::string intervals = workspace_.File("configs/defHdrNtrvls.txt");
+  std::filesystem::remove(intervals);
+  std::filesystem::create_directory(intervals);
+  const std::string copy = workspace_.File("copy.hyd");
+  session_.document().SetFileName(copy);
+  const auto saved = session_.document().Save();
+  ASSERT_TRUE(saved.ok());
+  ASSERT_EQ(saved.value().warnings.size(), 1u);
+  EXPECT_NE(saved.value().warnings[0].find("defHdrNtrvls.txt"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(workspace_.File("24-0203-8.hyd")).value());
+  EXPECT_TRUE(ReadFileBytes(workspace_.File("configs/defHdrCrections.txt")).ok());
+}
+
 }  // namespace
 }  // namespace qx
