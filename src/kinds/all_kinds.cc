@@ -2,6 +2,7 @@
 
 #include "kinds/atterberg/atterberg_page.h"
 #include "kinds/coring/coring_page.h"
+#include "kinds/hydrometer/hydrometer_page.h"
 #include "kinds/placeholder_page.h"
 #include "kinds/proctor/proctor_page.h"
 #include "kinds/sieve/sieve_page.h"
@@ -30,6 +31,7 @@ Pages CreateKindPages(const KindContext& context) {
   Add<atterberg::AtterbergPage>(pages, context);
   Add<proctor::ProctorPage>(pages, context);
   Add<coring::CoringPage>(pages, context);
+  Add<hydrometer::HydrometerPage>(pages, context);
   return pages;
 }
 

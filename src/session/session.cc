@@ -82,6 +82,11 @@ void Session::ReloadLookupTable(std::string_view file_name) {
   }
 }
 
+Status Session::WriteConfigFile(std::string_view file_name, std::string_view bytes) const {
+  return SaveFileSafely(PathFromUtf8(ResolveWorkspaceFile(paths().ConfigsFolder(), file_name)),
+                        bytes);
+}
+
 std::optional<std::string> Session::FindWorkspaceFile(std::string_view file_name) const {
   return qx::FindWorkspaceFile(paths().workspace_folder, file_name);
 }

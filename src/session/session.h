@@ -56,6 +56,7 @@ class Session final : public KindContext {
   const WorkspaceConfiguration& Configuration() const override { return configuration_; }
   std::optional<std::string> ReadConfigFile(std::string_view file_name) const override;
   std::optional<std::string> FindWorkspaceFile(std::string_view file_name) const override;
+  Status WriteConfigFile(std::string_view file_name, std::string_view bytes) const override;
 
   // The calibration tables the workspace load keeps (default.rng,
   // default.stb, default.tmp of the configs folder; a missing file gives an

@@ -8,6 +8,7 @@
 #include "ui/button_bar.h"
 #include "ui/coring/coring_data_page.h"
 #include "ui/data_page.h"
+#include "ui/hydrometer/hydrometer_data_page.h"
 #include "ui/main_window.h"
 #include "ui/report/report_controller.h"
 #include "ui/report/report_page.h"
@@ -41,6 +42,7 @@ constexpr PageEntry kDataPages[] = {
     {TestKind::kSieve, &Create<SieveDataPage, sieve::SievePage>},
     {TestKind::kAtterberg, &Create<AtterbergDataPage, atterberg::AtterbergPage>},
     {TestKind::kCoring, &Create<CoringDataPage, coring::CoringPage>},
+    {TestKind::kHydrometer, &Create<HydrometerDataPage, hydrometer::HydrometerPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,

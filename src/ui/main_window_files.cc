@@ -127,7 +127,9 @@ bool MainWindow::WriteDocument(const std::string& path) {
   if (!saved.value().written) return false;
   const std::vector<std::string>& warnings = saved.value().warnings;
   if (!warnings.empty()) {
-    std::string text = "The test was saved, but some values will not read back as typed:";
+    // Values that will not read back as typed, and steps after the save
+    // (defaults files) that failed.
+    std::string text = "The test was saved. Please note:";
     for (const std::string& warning : warnings)
       text += "\n" + warning;
     dialogs_.ShowMessage(text);

@@ -30,10 +30,17 @@ class FakeKindContext final : public KindContext {
     return "/workspace/" + std::string(file_name);
   }
 
+  Status WriteConfigFile(std::string_view file_name, std::string_view bytes) const override {
+    if (!configs_writable) return Error{std::string(file_name) + " cannot be written."};
+    config_files[std::string(file_name)] = std::string(bytes);
+    return Status::Ok();
+  }
+
   mutable std::string main_settings;  // the bytes of "Quarnix.ini"
   bool settings_writable = true;
   WorkspaceConfiguration configuration;
-  std::map<std::string, std::string> config_files;
+  mutable std::map<std::string, std::string> config_files;
+  bool configs_writable = true;
 };
 
 }  // namespace qx::testing

@@ -156,7 +156,10 @@ Result<SaveOutcome> Document::SaveAs(std::string file_name) {
   if (file_name != file_name_) SetFileName(std::move(file_name));
   modified_ = false;
   file_name_is_preset_ = false;
-  return SaveOutcome{true, std::move(written.value().warnings)};
+  std::vector<std::string> warnings = std::move(written.value().warnings);
+  for (std::string& warning : page(*kind_).AfterSave())
+    warnings.push_back(std::move(warning));
+  return SaveOutcome{true, std::move(warnings)};
 }
 
 bool Document::IsDateField(int slot) const {

@@ -23,6 +23,10 @@ class NoWorkspace final : public KindContext {
 
 }  // namespace
 
+Status KindContext::WriteConfigFile(std::string_view file_name, std::string_view /*bytes*/) const {
+  return Error{"No workspace folder is open: " + std::string(file_name) + " cannot be written."};
+}
+
 const KindContext& NoWorkspaceContext() {
   static const NoWorkspace context;
   return context;

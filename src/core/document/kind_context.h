@@ -35,6 +35,9 @@ class KindContext {
   virtual std::optional<std::string> ReadConfigFile(std::string_view file_name) const = 0;
   // The full path of a file of the workspace folder; nullopt when missing.
   virtual std::optional<std::string> FindWorkspaceFile(std::string_view file_name) const = 0;
+  // Replaces a file of the configs folder (a file of that name spelt in
+  // another case is the one replaced); the error when it cannot be written.
+  virtual Status WriteConfigFile(std::string_view file_name, std::string_view bytes) const;
 };
 
 // A context without a workspace: nothing stored, no files, the configuration

@@ -78,6 +78,10 @@ class KindPage {
     return Error{"Saving " + std::string(InfoOf(Kind()).name) + " tests is not available yet."};
   }
 
+  // Steps after the data file has been written (defaults files kept beside
+  // it); they cannot undo the save, so their failures come back as warnings.
+  virtual std::vector<std::string> AfterSave() const { return {}; }
+
   // Whether the kind's data file stores heading `slot` as a date (a packed
   // date), so that the field reads as a date whatever its label says.
   virtual bool StoresDateInSlot(int /*slot*/) const { return false; }

@@ -31,6 +31,7 @@ GridEditor::GridEditor(Grid& grid, Options options, std::function<void()> recomp
           .title_row = options.title_row,
           .computed_rows = std::move(options.computed_rows),
           .column_headers = std::move(options.column_headers),
+          .marked_cell = std::move(options.marked_cell),
       },
       [this](int col, int /*row*/) {
         edited_column_ = col;

@@ -42,6 +42,7 @@ class GridEditor : public QWidget {
     bool title_row = true;
     std::set<int> computed_rows;
     std::vector<std::string> column_headers;
+    std::function<bool(int col, int row)> marked_cell;  // painted red
   };
 
   // `grid` must outlive the editor. `recompute` runs after each change the

@@ -25,6 +25,10 @@ QColor GridTableModel::NotANumberColor() {
   return QColor(0xFF, 0xC8, 0xC8);
 }
 
+QColor GridTableModel::MarkedColor() {
+  return QColor(Qt::red);
+}
+
 void GridTableModel::Refresh() {
   beginResetModel();
   endResetModel();
@@ -95,6 +99,8 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return ToQString(grid_->Cell(col, GridRow(index)));
     case Qt::BackgroundRole:
+      if (options_.marked_cell && options_.marked_cell(col, GridRow(index)))
+        return QBrush(MarkedColor());
       if (IsComputed(col, GridRow(index))) return QBrush(ComputedColor());
       if (NotANumber(index)) return QBrush(NotANumberColor());
       return {};

@@ -35,6 +35,9 @@ class GridTableModel : public QAbstractTableModel {
     bool title_row = true;                      // row 0 holds the column titles
     std::set<int> computed_rows{};              // painted grey, not editable (grid rows)
     std::vector<std::string> column_headers{};  // without a title row (model columns)
+    // Computed cells the kind wants noticed (a result of 0 that cannot be
+    // right), painted red: grid column and row.
+    std::function<bool(int col, int row)> marked_cell{};
   };
 
   // `grid` must outlive the model. `on_edit` runs after a cell was changed
@@ -82,6 +85,7 @@ class GridTableModel : public QAbstractTableModel {
   // The colours of computed cells and of cells that are not numbers.
   static QColor ComputedColor();
   static QColor NotANumberColor();
+  static QColor MarkedColor();
 
  private:
   int FirstCol() const { return options_.label_column ? 1 : 0; }
