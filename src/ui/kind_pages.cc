@@ -7,6 +7,7 @@
 #include "ui/button_bar.h"
 #include "ui/data_page.h"
 #include "ui/main_window.h"
+#include "ui/proctor/proctor_data_page.h"
 #include "ui/report/report_controller.h"
 #include "ui/report/report_page.h"
 #include "ui/sieve/sieve_data_page.h"
@@ -35,6 +36,7 @@ struct PageEntry {
 constexpr PageEntry kDataPages[] = {
     {TestKind::kSieve, &Create<SieveDataPage, sieve::SievePage>},
     {TestKind::kAtterberg, &Create<AtterbergDataPage, atterberg::AtterbergPage>},
+    {TestKind::kProctor, &Create<ProctorDataPage, proctor::ProctorPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
@@ -58,6 +60,7 @@ void InstallDataPage(MainWindow& window, ReportController& report, TestKind kind
     page->CloseWindows();
     page->Refresh();
   });
+  QObject::connect(&window, &MainWindow::WorkspaceLoaded, page, [page] { page->Refresh(); });
   QObject::connect(page, &DataPage::refreshViewsRequested, &window,
                    &MainWindow::RefreshCurrentView);
   QObject::connect(&report, &ReportController::LayoutRequested, page, [page, kind](TestKind asked) {

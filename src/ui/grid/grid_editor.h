@@ -42,6 +42,8 @@ class GridEditor : public QWidget {
     bool title_row = true;
     std::set<int> computed_rows;
     std::vector<std::string> column_headers;
+    // The cursor never stops on a computed row (Up and Down jump over it).
+    bool skip_computed_rows = false;
   };
 
   // `grid` must outlive the editor. `recompute` runs after each change the
