@@ -219,6 +219,9 @@ TEST(ProctorKindPagesTest, TheWindowShowsAFileAndWritesThePrecisionsAtItsEnd) {
   // The volume as typed, although the workspace keeps no volume decimals.
   EXPECT_EQ(CellText(view, Row(proctor::kVolumeRow), Col(1)), "0.944");
   EXPECT_FALSE(page->specific_gravity_edit()->text().isEmpty());
+  // The automatic range the chart uses: from the driest point, 9.9 %.
+  EXPECT_EQ(page->range_edit(0)->text(), "9");
+  EXPECT_FALSE(page->range_edit(0)->isEnabled());
 
   page->mass_spin()->setValue(2);
   ASSERT_TRUE(window.close());

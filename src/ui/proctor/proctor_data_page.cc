@@ -106,7 +106,10 @@ GridEditor* ProctorDataPage::BuildPointsGrid() {
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->horizontalHeader()->setDefaultSectionSize(point_width);
   FitViewToGrid(view, title_width, point_width * (kPointsCols - 1), kPointsRows - 1);
-  connect(editor, &GridEditor::edited, this, &ProctorDataPage::Modified);
+  connect(editor, &GridEditor::edited, this, [this] {
+    ShowRange();
+    Modified();
+  });
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this, editor](const QModelIndex& current) {
             if (!current.isValid()) return;
@@ -203,7 +206,7 @@ QWidget* ProctorDataPage::BuildRangeGroup(QWidget* parent) {
   connect(manual_button_, &QRadioButton::toggled, this, [this](bool manual) {
     if (refreshing_) return;
     page_.data().automatic_range = !manual;
-    ShowRangeMode();
+    ShowRange();
   });
   for (std::size_t i = 0; i < range_edits_.size(); ++i) {
     auto* edit = new QLineEdit(group);
@@ -240,13 +243,19 @@ void ProctorDataPage::Refresh() {
     density_spin_->setValue(precision.density_decimals);
   }
   (data.automatic_range ? automatic_button_ : manual_button_)->setChecked(true);
-  ShowRangeMode();
+  ShowRange();
   points_editor_->Refresh();
   details_editor_->Refresh();
   refreshing_ = false;
 }
 
-void ProctorDataPage::ShowRangeMode() {
+void ProctorDataPage::showEvent(QShowEvent* event) {
+  DataPage::showEvent(event);
+  ShowRange();
+}
+
+void ProctorDataPage::ShowRange() {
+  page_.ComputeResults();
   const proctor::ProctorData& data = page_.data();
   for (std::size_t i = 0; i < range_edits_.size(); ++i) {
     range_edits_[i]->setText(ToQString(data.range_fields[i]));
@@ -265,6 +274,7 @@ void ProctorDataPage::PrecisionChanged(bool stored_with_test) {
   page_.SetPrecision(precision);
   // The row labels changed with the switches: the whole grid afresh.
   points_editor_->Refresh();
+  ShowRange();
   if (stored_with_test) Modified();
 }
 

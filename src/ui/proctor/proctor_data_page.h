@@ -51,6 +51,10 @@ class ProctorDataPage : public DataPage {
   // Shows the document's Proctor data and the workspace's precisions again.
   void Refresh() override;
 
+ protected:
+  // Back from the report: the automatic range it uses shows in the fields.
+  void showEvent(QShowEvent* event) override;
+
  private:
   GridEditor* BuildPointsGrid();
   GridEditor* BuildDetailsGrid();
@@ -63,7 +67,8 @@ class ProctorDataPage : public DataPage {
   void PrecisionChanged(bool stored_with_test);
   // The cursor entered a cell of the points grid (the mould copy rule).
   void PointCellEntered(int grid_col, int grid_row);
-  void ShowRangeMode();
+  // In automatic mode the range the chart uses is written into the fields.
+  void ShowRange();
   void Modified();
 
   Session& session_;
