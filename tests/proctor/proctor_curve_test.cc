@@ -136,12 +136,24 @@ TEST(ProctorRange, ARangeWithoutWidthOrIntervalsIsRefused) {
   for (const Case& c : {Case{{5, 5, 10, 1600, 2000, 10}, "X 2 must be greater than X 1."},
                         Case{{5, 20, 10, 2000, 2000, 10}, "Y 2 must be greater than Y 1."},
                         Case{{5, 20, 0, 1600, 2000, 10}, "X Intervals must be at least 1."},
-                        Case{{5, 20, 10, 1600, 2000, 0}, "Y Intervals must be at least 1."}}) {
+                        Case{{5, 20, 10, 1600, 2000, 0}, "Y Intervals must be at least 1."},
+                        Case{{0, 500, 500, 1600, 2000, 10}, "X Intervals must be at most 200."},
+                        Case{{5, 20, 10, 0, 100000, 100000}, "Y Intervals must be at most 200."}}) {
     const Status checked = CheckRange(c.range);
     ASSERT_FALSE(checked.ok()) << c.message;
     EXPECT_EQ(checked.error().message, c.message);
   }
   EXPECT_TRUE(CheckRange(PlotRange{}).ok());
+}
+
+// A stored point far beyond any soil gives a range that is refused rather
+// than limits that overflow.
+TEST_F(ProctorCurveTest, AWildPointGivesARangeThatIsRefused) {
+  const auto curve = FitProctorCurve(Cells({{"12.0", "1900"}, {"1e30", "1850"}}));
+  const auto range = AutomaticRange(curve);
+  ASSERT_TRUE(range.has_value());
+  EXPECT_EQ(range->x2, kRangeLimit + 1);
+  EXPECT_FALSE(CheckRange(*range).ok());
 }
 
 TEST(ZeroAirVoids, FollowsTheSaturationFormulaAcrossTheRange) {

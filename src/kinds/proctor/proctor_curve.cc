@@ -28,7 +28,12 @@ std::optional<double> Read(const Grid& points, int col, int row,
   return number;
 }
 
+// Axis limits as whole numbers, kept within what a typed range may hold, so
+// that a wild point (a stored 1e30) gives a range that is refused, not an
+// integer overflow.
 int FloorToInt(double value) {
+  if (!(value > -kRangeLimit)) return -kRangeLimit;  // NaN too
+  if (value > kRangeLimit) return kRangeLimit;
   return static_cast<int>(std::floor(value));
 }
 
@@ -117,7 +122,7 @@ PlotRange ManualRange(const std::array<std::string, 6>& fields) {
   const PlotRange defaults;
   const auto field = [&](std::size_t i, int fallback) {
     const auto value = ParseInteger(fields[i]);
-    if (!value || *value < -1'000'000 || *value > 1'000'000) return fallback;
+    if (!value || *value < -kRangeLimit || *value > kRangeLimit) return fallback;
     return static_cast<int>(*value);
   };
   return {field(0, defaults.x1), field(1, defaults.x2), field(2, defaults.x_intervals),
@@ -134,6 +139,9 @@ Status CheckRange(const PlotRange& range) {
   if (range.y2 <= range.y1) return Error{"Y 2 must be greater than Y 1."};
   if (range.x_intervals < 1) return Error{"X Intervals must be at least 1."};
   if (range.y_intervals < 1) return Error{"Y Intervals must be at least 1."};
+  const std::string most = std::to_string(kMaxIntervals);
+  if (range.x_intervals > kMaxIntervals) return Error{"X Intervals must be at most " + most + "."};
+  if (range.y_intervals > kMaxIntervals) return Error{"Y Intervals must be at most " + most + "."};
   return Status::Ok();
 }
 

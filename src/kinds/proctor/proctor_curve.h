@@ -58,8 +58,14 @@ std::optional<PlotRange> AutomaticRange(const ProctorCurve& curve);
 PlotRange ManualRange(const std::array<std::string, 6>& fields);
 std::array<std::string, 6> RangeFields(const PlotRange& range);
 
+// The largest whole number an axis limit takes, and the most grid intervals
+// an axis is drawn with (each is a labelled line).
+inline constexpr int kRangeLimit = 1'000'000;
+inline constexpr int kMaxIntervals = 200;
+
 // A range the chart can be drawn on: each axis spans more than nothing and
-// has at least one interval. The Error says what to change.
+// has at least one interval and at most kMaxIntervals. The Error says what
+// to change.
 Status CheckRange(const PlotRange& range);
 
 // The zero-air-voids line: the dry density at full saturation, in the output
