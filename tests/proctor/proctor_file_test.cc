@@ -201,6 +201,23 @@ TEST_F(ProctorFileTest, AFileEndingInsideTheFirstTwentyRecordsIsRefused) {
   EXPECT_EQ(loaded.headings.Text(1), "P7");
 }
 
+TEST_F(ProctorFileTest, EmptyDatesAreStoredAsNoDate) {
+  HeadingTexts headings;
+  headings.SetText(11, "26-Mar-24");
+  const std::string bytes = Save(headings, ProctorData{}).bytes;
+  // Report date (record 1, 42), date received and date tested (record 3, 8
+  // and 12): four zero bytes each; the sample date is stored.
+  for (const auto& [record, offset] : {std::pair{1, 42}, std::pair{3, 8}, std::pair{3, 12}}) {
+    const std::size_t at = static_cast<std::size_t>((record - 1) * kRecordSize + offset);
+    EXPECT_EQ(bytes.substr(at, 4), std::string(4, '\0')) << record << "/" << offset;
+  }
+  EXPECT_NE(bytes.substr(2 * kRecordSize + 4, 4), std::string(4, '\0'));
+  const Loaded loaded = Load(bytes);
+  EXPECT_EQ(loaded.headings.Text(10), "");
+  EXPECT_EQ(loaded.headings.Text(11), "26-Mar-24");
+  EXPECT_EQ(loaded.headings.Text(13), "");
+}
+
 TEST_F(ProctorFileTest, ACutOrPaddedTailIsRefused) {
   const std::string whole = Save(HeadingTexts{}, ProctorData{}).bytes;
   const std::size_t record = kRecordSize;
