@@ -3,6 +3,8 @@
 #include "core/workspace/settings.h"
 #include "fuzz_check.h"
 #include "fuzz_entry.h"
+#include "kinds/proctor/point_calculation.h"
+#include "kinds/proctor/proctor_curve.h"
 #include "kinds/proctor/proctor_data.h"
 #include "kinds/proctor/proctor_file.h"
 
@@ -12,6 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   proctor::ProctorData proctor;
   ProctorPrecision units;
   if (!proctor::ReadProctorFile(fuzz::Bytes(data, size), headings, proctor, units)) return 0;
+
+  // Whatever the stored points, the calculation, the curve and its range
+  // run to their end (the window and the report run them on every file).
+  proctor::ProctorData computed = proctor;
+  proctor::RecalculatePoints(computed.points, units);
+  const proctor::ProctorCurve curve = proctor::FitProctorCurve(computed.points);
+  if (const auto range = proctor::AutomaticRange(curve); range && proctor::CheckRange(*range)) {
+    QX_FUZZ_CHECK(!proctor::ZeroAirVoids(*range, 2.65, units.output_metric).empty());
+  }
 
   // A file once read and saved is read back as it was saved: a second save of
   // what the first save gave reads back unchanged.

@@ -41,7 +41,15 @@ Session::Session(std::string_view program_folder, WorkspaceLoadHooks hooks)
   WireDocument();
 }
 
+void Session::KeepPageSettings() {
+  for (const KindInfo& info : AllKinds()) {
+    document_.page(info.kind).KeepSettings(configuration_);
+  }
+}
+
 void Session::LoadWorkspace(const WorkspaceLoadRequest& request) {
+  // What the pages changed is the current value a silent file keeps.
+  KeepPageSettings();
   WorkspaceLoadRequest full = request;
   full.kind_is_current = document_.kind().has_value();
   WorkspaceLoadHooks hooks = hooks_;
@@ -64,6 +72,9 @@ void Session::LoadWorkspace(const WorkspaceLoadRequest& request) {
   WorkspaceLoadResult result = qx::LoadWorkspace(configuration_, full, hooks);
   configuration_ = std::move(result.configuration);
   load_problems_ = std::move(result.problems);
+  for (const KindInfo& info : AllKinds()) {
+    document_.page(info.kind).OnWorkspaceLoaded();
+  }
 }
 
 void Session::WireDocument() {

@@ -48,6 +48,9 @@ class Session final : public KindContext {
   // selector). The open document is not touched.
   void LoadWorkspace(const WorkspaceLoadRequest& request);
   void set_hooks(WorkspaceLoadHooks hooks) { hooks_ = std::move(hooks); }
+  // Copies the settings the kind pages changed while the program ran into
+  // the configuration (before a workspace load and at program end).
+  void KeepPageSettings();
 
   // KindContext: "Quarnix.ini" of the workspace, the configuration of the
   // last load, and the workspace's files found without regard to case.

@@ -10,6 +10,7 @@
 #include "ui/data_page.h"
 #include "ui/hydrometer/hydrometer_data_page.h"
 #include "ui/main_window.h"
+#include "ui/proctor/proctor_data_page.h"
 #include "ui/report/report_controller.h"
 #include "ui/report/report_page.h"
 #include "ui/sieve/sieve_data_page.h"
@@ -43,6 +44,7 @@ constexpr PageEntry kDataPages[] = {
     {TestKind::kAtterberg, &Create<AtterbergDataPage, atterberg::AtterbergPage>},
     {TestKind::kCoring, &Create<CoringDataPage, coring::CoringPage>},
     {TestKind::kHydrometer, &Create<HydrometerDataPage, hydrometer::HydrometerPage>},
+    {TestKind::kProctor, &Create<ProctorDataPage, proctor::ProctorPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
@@ -70,6 +72,7 @@ void InstallDataPage(MainWindow& window, ReportController& report, TestKind kind
     page->CloseWindows();
     page->Refresh();
   });
+  QObject::connect(&window, &MainWindow::WorkspaceLoaded, page, [page] { page->Refresh(); });
   QObject::connect(page, &DataPage::refreshViewsRequested, &window,
                    &MainWindow::RefreshCurrentView);
   QObject::connect(&report, &ReportController::LayoutRequested, page, [page, kind](TestKind asked) {

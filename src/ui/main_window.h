@@ -131,6 +131,8 @@ class MainWindow : public QMainWindow {
   // The document was emptied, read from a file or changed kind: data pages
   // show its grids afresh (DataPage::Refresh).
   void DocumentReplaced();
+  // Another workspace was loaded: pages show the settings it brought.
+  void WorkspaceLoaded();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -60,6 +60,7 @@ void MainWindow::ComboBox2Change(int index) {
   session_.LoadWorkspace(request);
   last_folder_ = session_.paths().workspace_folder;
   SyncWorkspace();
+  emit WorkspaceLoaded();
   if (ReportShowing()) GenerateReport();
   ShowLoadProblems();
 }

@@ -51,6 +51,7 @@ void MainWindow::SaveSettingsAtEnd() {
     state.local_settings.embedded_preview_zoom = report_entry_points_.preview_zoom();
   }
   state.window_maximised = isMaximized();
+  session_.KeepPageSettings();
   state.proctor_precision = session_.configuration().proctor_precision;
   const std::vector<Error> problems =
       SaveSettingsAtProgramEnd(session_.paths(), state, program_end_hooks_);

@@ -8,6 +8,7 @@
 #include "cli/document_json.h"
 #include "core/base/locale.h"
 #include "core/base/safe_save.h"
+#include "kinds/proctor/proctor_page.h"
 #include "session/session.h"
 #include "support/temp_folder.h"
 #include "support/workspace_copy.h"
@@ -48,6 +49,38 @@ TEST_F(ProctorEndToEndTest, SavingAgainKeepsEveryByte) {
   session_.document().SetFileName(copy.string());
   ASSERT_TRUE(session_.document().Save().ok());
   EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(kSample).value());
+}
+
+// The precisions belong to the workspace: read once by each workspace load,
+// kept where "Quarnix.ini" is silent, never rounding what was typed.
+TEST(ProctorPrecisionTest, EachWorkspaceLoadSetsThePrecisionsAndKeepsTypedValues) {
+  ScopedLocale locale{Locale::EnglishUnitedStates()};
+  testing::WorkspaceCopy workspace;
+  workspace.Write("Quarnix.ini", "[ProctorPrecision]\r\nupdown5=0\r\n");
+  Session session(workspace.folder());
+  auto& page = dynamic_cast<proctor::ProctorPage&>(session.document().page(TestKind::kProctor));
+  ASSERT_EQ(session.document().Open(workspace.File("24-0203-6.prc")).result,
+            OpenOutcome::Result::kOpened);
+  EXPECT_EQ(page.precision().volume_decimals, 0);
+  EXPECT_EQ(page.data().points.Cell(1, proctor::kVolumeRow), "0.944");
+
+  // The user raises the mass precision; the next load's file names only
+  // the volume precision, so the mass precision stays the user's.
+  ProctorPrecision changed = page.precision();
+  changed.mass_decimals = 2;
+  page.SetPrecision(changed);
+  workspace.Write("Quarnix.ini", "[ProctorPrecision]\r\nupdown5=3\r\n");
+  session.LoadWorkspace(WorkspaceLoadRequest{});
+  EXPECT_EQ(page.precision().volume_decimals, 3);
+  EXPECT_EQ(page.precision().mass_decimals, 2);
+  EXPECT_EQ(page.data().points.Cell(1, proctor::kVolumeRow), "0.944");
+
+  // What the program end writes.
+  changed = page.precision();
+  changed.density_decimals = 1;
+  page.SetPrecision(changed);
+  session.KeepPageSettings();
+  EXPECT_EQ(session.configuration().proctor_precision, changed);
 }
 
 }  // namespace

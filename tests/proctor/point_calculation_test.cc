@@ -1,5 +1,5 @@
-// The per-point calculation: rounding that carries into later steps, the
-// unit factors, and points whose inputs are missing or do not read.
+// The per-point calculation: typed values kept and used as typed, the unit
+// factors, and points whose inputs are missing or do not read.
 #include "kinds/proctor/point_calculation.h"
 
 #include <gtest/gtest.h>
@@ -43,36 +43,36 @@ TEST_P(PointCalculationTest, ComputesTheColumn) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointCalculationTest,
                          ::testing::Values(
-                             // A volume of 0.944 shows as 1 with no decimals, and the densities
-                             // come from the 1 shown: 1800 / 1, then 1800 / 1.111.
-                             PointCase{"VolumeRoundsToOne",
+                             // The typed 0.944 stays as typed under a volume precision of 0,
+                             // and the densities come from it: 1800 / 0.944, then / 1.1111.
+                             PointCase{"TypedVolumeIsKept",
                                        {"6050", "4250", "0.944", "300", "280", "100"},
                                        Precision(0, 1, 0, 0),
-                                       "1",
+                                       "0.944",
                                        "1800",
-                                       "1800",
-                                       "1620",
+                                       "1907",
+                                       "1716",
                                        "20",
                                        "180",
                                        "11.1"},
-                             // 0.4 shows as 0: no volume, so nothing after the wet mass.
-                             PointCase{"VolumeRoundsToZero",
+                             // 0.4 is a volume although it shows as 0 under the precision.
+                             PointCase{"SmallVolumeIsAVolume",
                                        {"6050", "4250", "0.4", "300", "280", "100"},
                                        Precision(0, 1, 0, 0),
-                                       "0",
+                                       "0.4",
                                        "1800",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       ""},
+                                       "4500",
+                                       "4050",
+                                       "20",
+                                       "180",
+                                       "11.1"},
                              PointCase{"WaterDryAndMoisture",
                                        {"6.050", "4.250", "1", "10.5", "9.0", "2.5"},
                                        Precision(3, 1, 0, 0),
                                        "1",
                                        "1.800",
                                        "2",
-                                       "2",
+                                       "1",  // 1.8 / 1.2308, not the 2 shown / 1.231
                                        "1.500",
                                        "6.500",
                                        "23.1"},
@@ -149,11 +149,42 @@ TEST(PointCalculation, NamesACellThatDoesNotReadAndKeepsIt) {
   Grid points = PointsGrid({{"", "", "", "", "", ""}, {"6050", "abc", "1", "300", "280", "100"}});
   const auto problems = RecalculatePoint(points, 2, ProctorPrecision{});
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0], "Point 2, Wt. of Mould (kg) \"abc\" is not a number.");
+  EXPECT_EQ(problems[0], "Point 2, Wt. of Mould (g) \"abc\" is not a number.");
   EXPECT_EQ(points.Cell(2, kMouldRow), "abc");
   EXPECT_EQ(points.Cell(2, kWetMassRow), "");
   EXPECT_EQ(points.Cell(2, kDryDensityRow), "");
   EXPECT_EQ(points.Cell(2, kMoistureRow), "11.1");
+}
+
+// Lowering a precision and raising it again never loses what was typed:
+// the cells keep their text and the results come from the typed numbers.
+TEST(PointCalculation, PrecisionChangesNeverRewriteTypedValues) {
+  ScopedLocale locale{Locale::EnglishUnitedStates()};
+  const TypedPoint typed{"6045.3", "4250", "0.944", "245.3", "225.1", "100"};
+  Grid points = PointsGrid({typed});
+  const auto typed_cells = [&] {
+    std::vector<std::string> cells;
+    for (int row : {kWetMouldRow, kMouldRow, kVolumeRow, kWetTareRow, kDryTareRow, kTareRow})
+      cells.push_back(points.Cell(1, row));
+    return cells;
+  };
+  const std::vector<std::string> as_typed = typed_cells();
+  RecalculatePoints(points, Precision(3, 2, 3, 1));
+  const std::string dry_density = points.Cell(1, kDryDensityRow);
+  // 1795.3 / 0.944 = 1901.80; water 20.2 over 125.1 g of dry soil.
+  EXPECT_EQ(points.Cell(1, kWetDensityRow), "1901.8");
+  EXPECT_EQ(points.Cell(1, kMoistureRow), "16.15");
+  EXPECT_EQ(dry_density, "1637.4");
+
+  RecalculatePoints(points, Precision(0, 0, 0, 0));
+  EXPECT_EQ(typed_cells(), as_typed);
+  EXPECT_EQ(points.Cell(1, kWetMassRow), "1795");
+  EXPECT_EQ(points.Cell(1, kWetDensityRow), "1902");
+  EXPECT_EQ(points.Cell(1, kMoistureRow), "16");
+
+  RecalculatePoints(points, Precision(3, 2, 3, 1));
+  EXPECT_EQ(typed_cells(), as_typed);
+  EXPECT_EQ(points.Cell(1, kDryDensityRow), dry_density);
 }
 
 TEST(PointCalculation, RelabellingAndRecalculatingKeepsTheTypedValues) {

@@ -9,6 +9,7 @@
 #include "core/base/locale.h"
 #include "core/files/record.h"
 #include "kinds/proctor/proctor_layout.h"
+#include "proctor/proctor_test_grid.h"
 
 namespace qx::proctor {
 namespace {
@@ -104,8 +105,8 @@ TEST_F(ProctorFileTest, WritesTheLayoutByteForByte) {
   const Loaded loaded = Load(written.bytes);
   ASSERT_TRUE(loaded.status.ok());
   EXPECT_EQ(loaded.headings, headings);
-  EXPECT_EQ(loaded.data.points.Cell(1, kWetMouldRow), "6144.000000");
-  EXPECT_EQ(loaded.data.points.Cell(2, kMoistureRow), "12.500000");
+  EXPECT_EQ(loaded.data.points.Cell(1, kWetMouldRow), "6144");
+  EXPECT_EQ(loaded.data.points.Cell(2, kMoistureRow), "12.5");
   EXPECT_EQ(loaded.data.details, data.details);
   EXPECT_EQ(loaded.data.specific_gravity, "2.50");
   EXPECT_TRUE(loaded.units.input_metric);
@@ -198,6 +199,54 @@ TEST_F(ProctorFileTest, AFileEndingInsideTheFirstTwentyRecordsIsRefused) {
   EXPECT_EQ(loaded.status.error().message,
             "The Proctor file ends inside record 15; it may be damaged.");
   EXPECT_EQ(loaded.headings.Text(1), "P7");
+}
+
+TEST_F(ProctorFileTest, EmptyDatesAreStoredAsNoDate) {
+  HeadingTexts headings;
+  headings.SetText(11, "26-Mar-24");
+  const std::string bytes = Save(headings, ProctorData{}).bytes;
+  // Report date (record 1, 42), date received and date tested (record 3, 8
+  // and 12): four zero bytes each; the sample date is stored.
+  for (const auto& [record, offset] : {std::pair{1, 42}, std::pair{3, 8}, std::pair{3, 12}}) {
+    const std::size_t at = static_cast<std::size_t>((record - 1) * kRecordSize + offset);
+    EXPECT_EQ(bytes.substr(at, 4), std::string(4, '\0')) << record << "/" << offset;
+  }
+  EXPECT_NE(bytes.substr(2 * kRecordSize + 4, 4), std::string(4, '\0'));
+  const Loaded loaded = Load(bytes);
+  EXPECT_EQ(loaded.headings.Text(10), "");
+  EXPECT_EQ(loaded.headings.Text(11), "26-Mar-24");
+  EXPECT_EQ(loaded.headings.Text(13), "");
+}
+
+TEST_F(ProctorFileTest, ACutOrPaddedTailIsRefused) {
+  const std::string whole = Save(HeadingTexts{}, ProctorData{}).bytes;
+  const std::size_t record = kRecordSize;
+  ASSERT_EQ(whole.size(), 22 * record);
+  struct Case {
+    std::size_t size;
+    const char* message;
+  };
+  const Case cases[] = {
+      {20 * record + 30, "The Proctor file ends inside record 21; it may be damaged."},
+      {21 * record + 1, "The Proctor file ends inside record 22; it may be damaged."},
+      {22 * record + 7, "The Proctor file is not a whole number of records; it may be damaged."},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = whole;
+    bytes.resize(c.size, '\0');
+    const Loaded loaded = Load(bytes);
+    ASSERT_FALSE(loaded.status.ok()) << c.size;
+    EXPECT_EQ(loaded.status.error().message, c.message);
+  }
+}
+
+TEST_F(ProctorFileTest, TypedPointValuesComeBackAsTyped) {
+  ProctorData data;
+  Type(data.points, 1, {"6045.3", "4250", "0.944", "245.3", "225.1", "100"});
+  const Loaded loaded = Load(Save(HeadingTexts{}, data).bytes);
+  for (int row : {kWetMouldRow, kMouldRow, kVolumeRow, kWetTareRow, kDryTareRow, kTareRow}) {
+    EXPECT_EQ(loaded.data.points.Cell(1, row), data.points.Cell(1, row)) << row;
+  }
 }
 
 }  // namespace

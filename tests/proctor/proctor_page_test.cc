@@ -41,8 +41,9 @@ TEST_F(ProctorPageTest, AFileIsShownUnderTheWorkspacePrecisionsAndItsOwnUnits) {
   const auto written = WriteProctorFile(HeadingTexts{}, data, stored);
   ASSERT_TRUE(written.ok());
 
-  // The workspace load read a volume precision of 3 after the page was made.
+  // A workspace load read a volume precision of 3 after the page was made.
   context_.configuration.proctor_precision.volume_decimals = 3;
+  page().OnWorkspaceLoaded();
   OpenedFile file;
   file.bytes = written.value().bytes;
   ASSERT_TRUE(page().Read(file, document_).ok());
@@ -84,7 +85,7 @@ TEST_F(ProctorPageTest, RecalculatingAPointNamesACellThatDoesNotRead) {
   Type(page().data().points, 1, {"6050", "4250", "1", "300", "2B0", "100"});
   page().RecalculatePoint(1);
   ASSERT_EQ(page().problems().size(), 1u);
-  EXPECT_EQ(page().problems()[0], "Point 1, Wt. of Dry + Tare (kg) \"2B0\" is not a number.");
+  EXPECT_EQ(page().problems()[0], "Point 1, Wt. of Dry + Tare (g) \"2B0\" is not a number.");
   EXPECT_EQ(page().data().points.Cell(1, kWetDensityRow), "1800");
   EXPECT_EQ(page().data().points.Cell(1, kDryDensityRow), "");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/base/locale.h"
@@ -96,40 +97,88 @@ TEST_F(ProctorReportTest, APointWithoutDryDensityIsListedAfterTheCurvePoints) {
   EXPECT_EQ(LineOf("17.6"), (std::vector<std::string>{"17.6"}));
 }
 
-TEST_F(ProctorReportTest, DataErrorsStopTheBodyAndTheFrameIsCompleted) {
+// Whatever the points and the range, the side panel, the chart's frame and
+// the page foot are drawn, and a problem is named once (these run under the
+// sanitizers in CI, so a read past an array shows too).
+TEST_F(ProctorReportTest, BadDataOrRangesStillDrawTheReportAndNameTheProblemOnce) {
   struct Case {
+    const char* name;
     std::function<void(ProctorData&)> change;
-    const char* message;
+    const char* message;  // "" for none
+  };
+  const auto manual = [](std::array<std::string, 6> fields) {
+    return [fields](ProctorData& data) {
+      data.automatic_range = false;
+      data.range_fields = fields;
+    };
   };
   const Case cases[] = {
-      {[](ProctorData& data) { Type(data.points, 2, FivePointMetricTest()[0]); },
+      {"no points", [](ProctorData& data) { ClearPoints(data.points); }, ""},
+      {"one point",
+       [](ProctorData& data) {
+         ClearPoints(data.points);
+         Type(data.points, 1, FivePointMetricTest()[2]);
+       },
+       ""},
+      {"duplicate moistures",
+       [](ProctorData& data) { Type(data.points, 2, FivePointMetricTest()[0]); },
        "Points 1 and 2 have the same moisture content; a curve cannot pass through both."},
-      {[](ProctorData& data) {
-         data.automatic_range = false;
-         data.range_fields = {"10", "10", "10", "1600", "2000", "10"};
-       },
+      {"X1 = X2", manual({"10", "10", "10", "1600", "2000", "10"}),
        "X 2 must be greater than X 1."},
-      {[](ProctorData& data) {
-         data.automatic_range = false;
-         data.range_fields = {"5", "25", "0", "1600", "2000", "10"};
-       },
+      {"Y1 = Y2", manual({"5", "25", "10", "2000", "2000", "10"}), "Y 2 must be greater than Y 1."},
+      {"no X intervals", manual({"5", "25", "0", "1600", "2000", "10"}),
        "X Intervals must be at least 1."},
+      {"negative Y intervals", manual({"5", "25", "20", "1600", "2000", "-3"}),
+       "Y Intervals must be at least 1."},
+      {"0 to 40", manual({"0", "40", "40", "1600", "2000", "10"}), ""},
   };
   for (const Case& c : cases) {
-    messages.clear();
-    device.texts.clear();
-    c.change(page().data());
-    Recalculate();
-    Run();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], std::string(kProctorBodyErrorPrefix) + c.message);
-    EXPECT_TRUE(Drawn("Lab Co"));  // the signature line of the foot
+    SCOPED_TRACE(c.name);
     page().data() = ProctorData{};
     const auto typed = FivePointMetricTest();
     for (std::size_t i = 0; i < typed.size(); ++i) {
       Type(page().data().points, static_cast<int>(i) + 1, typed[i]);
     }
+    c.change(page().data());
+    Recalculate();
+    messages.clear();
+    device.texts.clear();
+    device.lines.clear();
+    Run();
+    if (*c.message == 0) {
+      EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    } else {
+      ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+      EXPECT_EQ(messages[0], std::string(kProctorBodyErrorPrefix) + c.message);
+    }
+    EXPECT_TRUE(Drawn("Max. Dry Density (kg/m³):"));  // the side panel
+    EXPECT_TRUE(Drawn("Moisture"));                   // the points table
+    EXPECT_TRUE(Drawn("Zero Air Voids @ 2.60 S. G."));
+    EXPECT_TRUE(Drawn("Lab Co"));  // the signature line of the foot
+    EXPECT_GE(device.lines.size(), 4u);
   }
+}
+
+TEST_F(ProctorReportTest, AWideManualRangeDrawsTheWholeZeroAirVoidsLine) {
+  page().data().automatic_range = false;
+  page().data().range_fields = {"0", "40", "40", "1000", "2800", "18"};
+  Recalculate();
+  Run();
+  EXPECT_TRUE(messages.empty());
+  // The sloping pieces (the curve ends at 19 %) reach as far right as the
+  // chart's last vertical grid line, at 40 %: the zero-air-voids line, where
+  // it is 1000 / (1 / 2.6 + 0.4) = 1275, inside the range.
+  double sloping_right = 0;
+  for (const testing::DrawnLine& line : device.lines) {
+    if (line.from.x != line.to.x && line.from.y != line.to.y) {
+      sloping_right = std::max({sloping_right, line.from.x, line.to.x});
+    }
+  }
+  const bool grid_line_there =
+      std::any_of(device.lines.begin(), device.lines.end(), [&](const testing::DrawnLine& line) {
+        return line.from.x == line.to.x && std::abs(line.from.x - sloping_right) < 1e-9;
+      });
+  EXPECT_TRUE(grid_line_there) << sloping_right;
 }
 
 TEST_F(ProctorReportTest, ComputeResultsWritesTheAutomaticRangeBack) {

@@ -63,6 +63,15 @@ class KindPage {
   // The kind's own steps when it becomes the current kind.
   virtual void OnSelected(Document& /*document*/) {}
 
+  // Settings the page keeps for the whole workspace rather than for one test
+  // (the Proctor precisions): the workspace load has read them, and the page
+  // takes them from the context's configuration.
+  virtual void OnWorkspaceLoaded() {}
+  // The page's current values of those settings, copied into
+  // `configuration`: the next workspace load keeps them where its file is
+  // silent, and the program end writes them.
+  virtual void KeepSettings(WorkspaceConfiguration& /*configuration*/) const {}
+
   // Runs the calculations the data page offers as buttons ("Compute"), so
   // that a run without windows shows every result.
   virtual void ComputeResults() {}

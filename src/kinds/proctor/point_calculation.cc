@@ -12,24 +12,23 @@ bool IsBlank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
 }
 
+// One point column: reads the typed numbers, writes the formatted results.
 class PointColumn {
  public:
   PointColumn(Grid& points, int col) : points_(points), col_(col) {}
 
-  // Rewrites a typed value under `decimals`; names it when it does not read.
-  void Normalise(int row, int decimals, std::vector<std::string>& problems) {
+  // The typed number; nothing when the cell is empty, and nothing (named in
+  // `problems`) when it does not read as a number.
+  std::optional<double> Typed(int row, std::vector<std::string>& problems) const {
     const std::string& text = points_.Cell(col_, row);
-    if (IsBlank(text)) return;
-    if (const auto number = ParseNumber(text)) {
-      points_.SetCell(col_, row, FormatDecimals(*number, decimals));
-    } else {
+    if (IsBlank(text)) return std::nullopt;
+    const auto number = ParseNumber(text);
+    if (!number) {
       problems.push_back("Point " + std::to_string(col_) + ", " + points_.Cell(kLabelCol, row) +
                          " \"" + text + "\" is not a number.");
     }
+    return number;
   }
-
-  // The cell's number; nothing when it is empty or does not read.
-  std::optional<double> Value(int row) const { return ParseNumber(points_.Cell(col_, row)); }
 
   void Set(int row, double value, int decimals) {
     points_.SetCell(col_, row, FormatDecimals(value, decimals));
@@ -49,45 +48,50 @@ std::vector<std::string> RecalculatePoint(Grid& points, int col,
   if (col < kFirstPoint || col > kLastPoint) return problems;
   const int mass = precision.mass_decimals;
   PointColumn point(points, col);
-  for (int row : {kWetMouldRow, kMouldRow, kVolumeRow, kWetTareRow, kDryTareRow, kTareRow}) {
-    point.Normalise(row, row == kVolumeRow ? precision.volume_decimals : mass, problems);
-  }
+  const auto wet_mould = point.Typed(kWetMouldRow, problems);
+  const auto mould = point.Typed(kMouldRow, problems);
+  const auto volume = point.Typed(kVolumeRow, problems);
+  const auto wet_tare = point.Typed(kWetTareRow, problems);
+  const auto dry_tare = point.Typed(kDryTareRow, problems);
+  const auto tare = point.Typed(kTareRow, problems);
   for (int row : kComputedRows) {
     point.Clear(row);
   }
 
-  const auto wet_mould = point.Value(kWetMouldRow);
-  const auto mould = point.Value(kMouldRow);
   // Equal masses hold no soil: no wet mass.
+  std::optional<double> wet;
   if (wet_mould && mould && *wet_mould != *mould) {
-    point.Set(kWetMassRow, *wet_mould - *mould, mass);
+    wet = *wet_mould - *mould;
+    point.Set(kWetMassRow, *wet, mass);
   }
 
-  // Nothing else is computed without a volume (a volume that rounds to 0
-  // under its precision counts as none).
-  const auto volume = point.Value(kVolumeRow);
+  // Nothing else is computed without a volume.
   if (!volume || *volume == 0) return problems;
 
   const double factor =
       WaterDensity(precision.output_metric) / WaterDensity(precision.input_metric);
-  if (const auto wet = point.Value(kWetMassRow)) {
-    point.Set(kWetDensityRow, *wet / *volume * factor, precision.density_decimals);
+  std::optional<double> wet_density;
+  if (wet) {
+    wet_density = *wet / *volume * factor;
+    point.Set(kWetDensityRow, *wet_density, precision.density_decimals);
   }
-  const auto wet_tare = point.Value(kWetTareRow);
-  const auto dry_tare = point.Value(kDryTareRow);
-  const auto tare = point.Value(kTareRow);
-  if (wet_tare && dry_tare) point.Set(kWaterRow, *wet_tare - *dry_tare, mass);
-  if (dry_tare && tare) point.Set(kDryMassRow, *dry_tare - *tare, mass);
+  std::optional<double> water;
+  std::optional<double> dry;
+  if (wet_tare && dry_tare) {
+    water = *wet_tare - *dry_tare;
+    point.Set(kWaterRow, *water, mass);
+  }
+  if (dry_tare && tare) {
+    dry = *dry_tare - *tare;
+    point.Set(kDryMassRow, *dry, mass);
+  }
 
-  const auto water = point.Value(kWaterRow);
-  const auto dry = point.Value(kDryMassRow);
   if (!water || !dry || *dry == 0) return problems;
-  point.Set(kMoistureRow, *water / *dry * 100, precision.moisture_decimals);
+  const double moisture = *water / *dry * 100;
+  point.Set(kMoistureRow, moisture, precision.moisture_decimals);
 
-  const auto wet_density = point.Value(kWetDensityRow);
-  const auto moisture = point.Value(kMoistureRow);
-  if (!wet_density || !moisture || *moisture / 100 + 1 == 0) return problems;
-  point.Set(kDryDensityRow, *wet_density / (*moisture / 100 + 1), precision.density_decimals);
+  if (!wet_density || moisture / 100 + 1 == 0) return problems;
+  point.Set(kDryDensityRow, *wet_density / (moisture / 100 + 1), precision.density_decimals);
   return problems;
 }
 

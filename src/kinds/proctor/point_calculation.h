@@ -1,8 +1,9 @@
 // The per-point calculation of the points grid: wet mass, wet density,
 // water, dry mass, moisture content and dry density from the typed masses
-// and the mould volume. Every result is written as text under its precision
-// and read back from that text, so the rounding shown is the rounding used
-// by the later steps.
+// and the mould volume. The typed cells are never rewritten: a mould of
+// 0.944 L stays 0.944 whatever the volume precision, and every step works
+// on the typed numbers and the unrounded results before it. The precisions
+// only format the computed cells.
 #pragma once
 
 #include <string>
@@ -22,10 +23,9 @@ inline double WaterDensity(bool metric) {
   return metric ? kWaterKgPerM3 : kWaterPcf;
 }
 
-// Recalculates point column `col` (1-6). Typed values that read as numbers
-// are rewritten under their precision; a typed cell that does not read is
+// Recalculates point column `col` (1-6). A typed cell that does not read is
 // kept as typed, is not taken as 0, and is named in the returned problems
-// ("Point 2, Wt. of Mould (kg) "abc" is not a number."). A result is
+// ("Point 2, Wt. of Mould (g) "abc" is not a number."). A result is
 // computed only when every value it needs is present: a point without its
 // wet mass gets no densities, and so no place on the curve.
 std::vector<std::string> RecalculatePoint(Grid& points, int col, const ProctorPrecision& precision);

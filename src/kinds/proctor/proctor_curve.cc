@@ -28,13 +28,18 @@ std::optional<double> Read(const Grid& points, int col, int row,
   return number;
 }
 
+// Axis limits as whole numbers, kept within what a typed range may hold, so
+// that a wild point (a stored 1e30) gives a range that is refused, not an
+// integer overflow.
 int FloorToInt(double value) {
+  if (!(value > -kRangeLimit)) return -kRangeLimit;  // NaN too
+  if (value > kRangeLimit) return kRangeLimit;
   return static_cast<int>(std::floor(value));
 }
 
 }  // namespace
 
-Result<ProctorCurve> FitProctorCurve(const Grid& points) {
+ProctorCurve FitProctorCurve(const Grid& points) {
   ProctorCurve curve;
   std::vector<CurvePoint> found;
   std::vector<int> others;
@@ -50,22 +55,31 @@ Result<ProctorCurve> FitProctorCurve(const Grid& points) {
   std::stable_sort(found.begin(), found.end(), [](const CurvePoint& a, const CurvePoint& b) {
     return a.moisture < b.moisture;
   });
-  for (std::size_t i = 1; i < found.size(); ++i) {
-    if (found[i].moisture == found[i - 1].moisture) {
-      return Error{"Points " + std::to_string(found[i - 1].col) + " and " +
-                   std::to_string(found[i].col) +
-                   " have the same moisture content; a curve cannot pass through both."};
-    }
-  }
   for (const CurvePoint& point : found) {
+    // More points than the spline holds are refused; those held still show.
     if (Status added = curve.spline.additem(point.moisture, point.dry_density); !added.ok()) {
-      return Error{added.error().message};
+      curve.fit_problem = added.error().message;
+      others.push_back(point.col);
+      continue;
     }
     curve.order.push_back(point.col);
   }
   curve.order.insert(curve.order.end(), others.begin(), others.end());
-  curve.curve_points = static_cast<int>(found.size());
-  if (Status fitted = curve.spline.SPLINE(); !fitted.ok()) return Error{fitted.error().message};
+  curve.curve_points = curve.spline.numdata();
+  for (int i = 1; i < curve.curve_points; ++i) {
+    if (found[static_cast<std::size_t>(i)].moisture ==
+        found[static_cast<std::size_t>(i - 1)].moisture) {
+      curve.fit_problem = "Points " + std::to_string(found[static_cast<std::size_t>(i - 1)].col) +
+                          " and " + std::to_string(found[static_cast<std::size_t>(i)].col) +
+                          " have the same moisture content; a curve cannot pass through both.";
+      return curve;
+    }
+  }
+  if (!curve.fit_problem.empty()) return curve;
+  if (Status fitted = curve.spline.SPLINE(); !fitted.ok()) {
+    curve.fit_problem = fitted.error().message;
+    return curve;
+  }
   curve.max_dry_density = curve.spline.getmaxy();
   curve.optimum_moisture = curve.spline.getoptx();
   return curve;
@@ -108,7 +122,7 @@ PlotRange ManualRange(const std::array<std::string, 6>& fields) {
   const PlotRange defaults;
   const auto field = [&](std::size_t i, int fallback) {
     const auto value = ParseInteger(fields[i]);
-    if (!value || *value < -1'000'000 || *value > 1'000'000) return fallback;
+    if (!value || *value < -kRangeLimit || *value > kRangeLimit) return fallback;
     return static_cast<int>(*value);
   };
   return {field(0, defaults.x1), field(1, defaults.x2), field(2, defaults.x_intervals),
@@ -125,25 +139,26 @@ Status CheckRange(const PlotRange& range) {
   if (range.y2 <= range.y1) return Error{"Y 2 must be greater than Y 1."};
   if (range.x_intervals < 1) return Error{"X Intervals must be at least 1."};
   if (range.y_intervals < 1) return Error{"Y Intervals must be at least 1."};
+  const std::string most = std::to_string(kMaxIntervals);
+  if (range.x_intervals > kMaxIntervals) return Error{"X Intervals must be at most " + most + "."};
+  if (range.y_intervals > kMaxIntervals) return Error{"Y Intervals must be at most " + most + "."};
   return Status::Ok();
+}
+
+double ZeroAirVoidsDensity(double moisture, double specific_gravity, bool output_metric) {
+  return WaterDensity(output_metric) / (1 / specific_gravity + moisture / 100);
 }
 
 std::vector<std::array<double, 2>> ZeroAirVoids(const PlotRange& range, double specific_gravity,
                                                 bool output_metric) {
   std::vector<std::array<double, 2>> line;
-  if (!(specific_gravity > 0) || range.x2 < range.x1) return line;
-  const double water = WaterDensity(output_metric);
-  const auto at = [&](int m) {
-    return std::array<double, 2>{double(m), water / (1 / specific_gravity + m / 100.0)};
-  };
-  // At most capacity - 1 steps, so that the points with x2 fit one spline.
-  const int span = range.x2 - range.x1;
-  const int most = numeric::tSpline::kCapacity - 1;
-  const int step = span <= most ? 1 : (span + most - 1) / most;
-  for (int m = range.x1; m < range.x2; m += step) {
-    line.push_back(at(m));
+  if (!(specific_gravity > 0) || range.x2 <= range.x1) return line;
+  const double step = double(range.x2 - range.x1) / kZeroAirVoidsSteps;
+  for (int i = 0; i <= kZeroAirVoidsSteps; ++i) {
+    // The last point exactly at x2, free of the steps' rounding.
+    const double m = i == kZeroAirVoidsSteps ? range.x2 : range.x1 + i * step;
+    line.push_back({m, ZeroAirVoidsDensity(m, specific_gravity, output_metric)});
   }
-  line.push_back(at(range.x2));
   return line;
 }
 

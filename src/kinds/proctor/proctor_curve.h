@@ -26,12 +26,15 @@ struct ProctorCurve {
   // Cells of rows 6 and 12 that do not read as numbers; such a point is not
   // on the curve.
   std::vector<std::string> problems;
+  // Why the points have no curve although there are two or more (two of
+  // one moisture); empty otherwise. The points themselves are still held.
+  std::string fit_problem;
 };
 
 // A point column takes part when its moisture (row 12) and dry density (row
 // 6) are both numbers other than 0. Two points of one moisture have no curve
-// between them: that is an Error naming them.
-Result<ProctorCurve> FitProctorCurve(const Grid& points);
+// between them: the curve is left out and fit_problem names them.
+ProctorCurve FitProctorCurve(const Grid& points);
 
 // The chart's axes: whole-number limits and the number of grid intervals.
 struct PlotRange {
@@ -55,14 +58,22 @@ std::optional<PlotRange> AutomaticRange(const ProctorCurve& curve);
 PlotRange ManualRange(const std::array<std::string, 6>& fields);
 std::array<std::string, 6> RangeFields(const PlotRange& range);
 
+// The largest whole number an axis limit takes, and the most grid intervals
+// an axis is drawn with (each is a labelled line).
+inline constexpr int kRangeLimit = 1'000'000;
+inline constexpr int kMaxIntervals = 200;
+
 // A range the chart can be drawn on: each axis spans more than nothing and
-// has at least one interval. The Error says what to change.
+// has at least one interval and at most kMaxIntervals. The Error says what
+// to change.
 Status CheckRange(const PlotRange& range);
 
 // The zero-air-voids line: the dry density at full saturation, in the output
-// unit, at whole moisture percents from x1 to x2. A wide range takes a
-// coarser whole step so that the line fits one spline; x2 is always a point.
-// Nothing unless the specific gravity is above 0.
+// unit, drawn straight from its formula at kZeroAirVoidsSteps even steps from
+// x1 to x2 (both included), so that any range, however wide, gets a smooth
+// line. Nothing unless the specific gravity is above 0 and x2 > x1.
+inline constexpr int kZeroAirVoidsSteps = 200;
+double ZeroAirVoidsDensity(double moisture, double specific_gravity, bool output_metric);
 std::vector<std::array<double, 2>> ZeroAirVoids(const PlotRange& range, double specific_gravity,
                                                 bool output_metric);
 

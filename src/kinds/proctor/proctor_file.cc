@@ -207,7 +207,9 @@ Status ReadProctorFile(std::string_view bytes, HeadingTexts& headings, ProctorDa
     ReadRecordFields(
         kPointLayout, kFirstPointRecord, record, [&](const RecordField& field, FieldValue value) {
           const double number = std::get<double>(value);
-          data.points.SetCell(point, field.id, number == 0 ? "" : FormatDecimals(number, 6));
+          // As typed: the shortest text of the stored number (0.944, not
+          // 0.944000), so that a reopened test shows what was entered.
+          data.points.SetCell(point, field.id, number == 0 ? "" : StoredNumberText(number, 0));
         });
   }
   for (int number = kMeasuresRecord; number <= kDetailsCopyRecord; ++number) {
@@ -218,10 +220,16 @@ Status ReadProctorFile(std::string_view bytes, HeadingTexts& headings, ProctorDa
     data.details.SetCell(kDetailsLabelCol, kOwnDetailRow, own_label);
     data.details.SetCell(kDetailsValueCol, kOwnDetailRow, own_value);
   }
-  // Older files end after record 20: what they lack stays as it was.
+  // Older files end after record 20: what they lack stays as it was. A
+  // record cut short is damage, not an older file.
   for (int number = kMoreDetailsRecord; number <= kUnitsRecord; ++number) {
-    if (file.Next(record) != RecordRead::kRecord) break;
+    const RecordRead read = file.Next(record);
+    if (read == RecordRead::kEnd) break;
+    if (read == RecordRead::kShortRecord) return ended_inside(number);
     ReadRecordFields(kProctorLayout, number, record, store);
+  }
+  if (bytes.size() % kRecordSize != 0) {
+    return Error{"The Proctor file is not a whole number of records; it may be damaged."};
   }
   return Status::Ok();
 }

@@ -43,10 +43,12 @@ constexpr std::array<RowName, kPointsRows> kRowNames = {{
     {"Moisture Content", Unit::kPercent},
 }};
 
+// Metric masses are in grams: with the volume in litres, g/L is kg/m³, the
+// density unit the calculation gives without a factor.
 const char* UnitText(Unit unit, bool input_metric, bool output_metric) {
   switch (unit) {
     case Unit::kMass:
-      return input_metric ? "(kg)" : "(lbs.)";
+      return input_metric ? "(g)" : "(lbs.)";
     case Unit::kVolume:
       return input_metric ? "(litre)" : "(ft³)";
     case Unit::kDensity:

@@ -63,7 +63,8 @@ inline constexpr int kOwnDetailRow = 12;  // label and value both typed
 inline constexpr const char* kDefaultSpecificGravity = "2.60";
 
 // The points grid's row labels for the two unit switches: rows 5 and 6
-// follow the output switch, the other unit-bearing rows the input switch.
+// follow the output switch, the other unit-bearing rows the input switch
+// (metric masses in grams, volume in litres).
 std::string PointsRowLabel(int row, bool input_metric, bool output_metric);
 void RelabelPointsGrid(Grid& points, bool input_metric, bool output_metric);
 

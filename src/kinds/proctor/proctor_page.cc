@@ -12,9 +12,7 @@
 namespace qx::proctor {
 
 ProctorPage::ProctorPage(const KindContext& context)
-    : KindPage(context),
-      precision_(context.Configuration().proctor_precision),
-      configured_(precision_) {
+    : KindPage(context), precision_(context.Configuration().proctor_precision) {
   Reset();
 }
 
@@ -30,16 +28,12 @@ void ProctorPage::Reset() {
   optimum_moisture_.clear();
 }
 
-void ProctorPage::TakeConfiguredPrecision() {
-  const ProctorPrecision& configured = context().Configuration().proctor_precision;
-  if (configured == configured_) return;
-  configured_ = configured;
-  precision_ = configured;
+void ProctorPage::OnWorkspaceLoaded() {
+  SetPrecision(context().Configuration().proctor_precision);
 }
 
-void ProctorPage::OnSelected(Document& /*document*/) {
-  TakeConfiguredPrecision();
-  SetPrecision(precision_);
+void ProctorPage::KeepSettings(WorkspaceConfiguration& configuration) const {
+  configuration.proctor_precision = precision_;
 }
 
 void ProctorPage::SetPrecision(const ProctorPrecision& precision) {
@@ -52,6 +46,12 @@ void ProctorPage::RecalculatePoint(int col) {
   problems_ = proctor::RecalculatePoint(data_.points, col, precision_);
 }
 
+bool ProctorPage::EnterPointCell(int col, int row) {
+  if (!CopyMouldFromLeft(data_.points, col, row)) return false;
+  RecalculatePoint(col);
+  return true;
+}
+
 void ProctorPage::RecalculateAll() {
   problems_ = RecalculatePoints(data_.points, precision_);
 }
@@ -59,14 +59,13 @@ void ProctorPage::RecalculateAll() {
 void ProctorPage::ComputeResults() {
   max_dry_density_.clear();
   optimum_moisture_.clear();
-  const auto curve = FitProctorCurve(data_.points);
-  if (!curve.ok()) return;
-  if (data_.automatic_range && curve.value().curve_points > 0) {
-    data_.range_fields = RangeFields(ChartRange(data_, curve.value()));
+  const ProctorCurve curve = FitProctorCurve(data_.points);
+  if (data_.automatic_range && curve.curve_points > 0) {
+    data_.range_fields = RangeFields(ChartRange(data_, curve));
   }
-  if (curve.value().curve_points < 2) return;
-  max_dry_density_ = FormatDecimals(curve.value().max_dry_density, precision_.density_decimals);
-  optimum_moisture_ = FormatDecimals(curve.value().optimum_moisture, precision_.moisture_decimals);
+  if (!curve.spline.HasCurve()) return;
+  max_dry_density_ = FormatDecimals(curve.max_dry_density, precision_.density_decimals);
+  optimum_moisture_ = FormatDecimals(curve.optimum_moisture, precision_.moisture_decimals);
 }
 
 std::vector<NamedGrid> ProctorPage::Grids() const {
@@ -96,12 +95,9 @@ std::vector<NamedField> ProctorPage::Fields() const {
 }
 
 Status ProctorPage::Read(const OpenedFile& file, Document& document) {
-  // A file may be opened before the kind is selected: the workspace's
-  // precisions apply to it, and its own unit switches then win.
-  TakeConfiguredPrecision();
+  // The file's unit switches replace the page's; the derived rows are
+  // computed again under the current precisions.
   const Status read = ReadProctorFile(file.bytes, document.headings(), data_, precision_);
-  // The stored points come back with six decimals; the recalculation shows
-  // them under the current precisions and recomputes the derived rows.
   SetPrecision(precision_);
   return read;
 }

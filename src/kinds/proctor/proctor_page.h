@@ -15,14 +15,17 @@ namespace qx::proctor {
 
 class ProctorPage final : public KindPage {
  public:
-  // The precisions and unit switches come from the context's configuration
-  // (section "ProctorPrecision" of "Quarnix.ini", read by the workspace
-  // load).
+  // The precisions and unit switches belong to the workspace (section
+  // "ProctorPrecision" of "Quarnix.ini"): the page takes them from the
+  // context's configuration when it is made and after every workspace load,
+  // and hands its own back for the next load and the program end. A file
+  // sets the two unit switches.
   explicit ProctorPage(const KindContext& context);
 
   TestKind Kind() const override { return TestKind::kProctor; }
   void Reset() override;
-  void OnSelected(Document& document) override;
+  void OnWorkspaceLoaded() override;
+  void KeepSettings(WorkspaceConfiguration& configuration) const override;
   // The maximum dry density and optimum moisture, and in automatic mode the
   // range the chart uses, written into the six range fields.
   void ComputeResults() override;
@@ -45,17 +48,16 @@ class ProctorPage final : public KindPage {
   void SetPrecision(const ProctorPrecision& precision);
   // One point column after an edit.
   void RecalculatePoint(int col);
+  // The cursor entered a cell of the points grid: an empty mould mass or
+  // volume takes the one of the point to its left, and that point is
+  // recalculated. Returns whether the cell was filled.
+  bool EnterPointCell(int col, int row);
   // Every point column.
   void RecalculateAll();
 
  private:
-  // Takes the configuration's precisions when a workspace load changed
-  // them, so that switches a file has set survive choosing the kind again.
-  void TakeConfiguredPrecision();
-
   ProctorData data_;
   ProctorPrecision precision_;
-  ProctorPrecision configured_;
   std::vector<std::string> problems_;
   std::string max_dry_density_;
   std::string optimum_moisture_;

@@ -46,6 +46,12 @@ class Chart {
     Plot(spline.x(spline.numdata()), spline.y(spline.numdata()));
   }
 
+  void DrawLine(const std::vector<std::array<double, 2>>& line) {
+    LiftPen();
+    for (const auto& point : line)
+      Plot(point[0], point[1]);
+  }
+
   void DrawGrid(double line_height) {
     ReportCanvas& c = canvas_;
     for (int i = 0; i <= range_.x_intervals; ++i) {
@@ -80,6 +86,22 @@ std::string DensityUnit(bool output_metric) {
   return output_metric ? "(kg/m³)" : "(pcf)";
 }
 
+// The chart's outline alone, for a range that cannot be drawn.
+void DrawFrame(ReportCanvas& c, double left, double right, double top, double bottom) {
+  c.MoveTo(left, top);
+  c.LineTo(right, top);
+  c.LineTo(right, bottom);
+  c.LineTo(left, bottom);
+  c.LineTo(left, top);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines)
+    joined += (joined.empty() ? "" : "\n") + line;
+  return joined;
+}
+
 }  // namespace
 
 PlotRange ChartRange(const ProctorData& data, const ProctorCurve& curve) {
@@ -96,12 +118,11 @@ void PrintProctorReportBody(ReportRun& run, const ProctorData& data,
   const double start_y = c.y();
   const double line_height = c.LineHeight();
 
-  const auto fitted = FitProctorCurve(points);
-  if (!fitted.ok()) {
-    run.ShowBodyError(fitted.error().message);
-    return;
-  }
-  const ProctorCurve& curve = fitted.value();
+  // A problem with the data stops neither the side panel nor the chart's
+  // frame; it is named once, after the body is drawn.
+  const ProctorCurve curve = FitProctorCurve(points);
+  std::vector<std::string> body_errors;
+  if (!curve.fit_problem.empty()) body_errors.push_back(curve.fit_problem);
   const double specific_gravity = ParseNumber(data.specific_gravity).value_or(0);
   const bool has_gravity = specific_gravity > 0;
   const std::string dry_label = points.Cell(kLabelCol, kDryDensityRow);
@@ -199,40 +220,32 @@ void PrintProctorReportBody(ReportRun& run, const ProctorData& data,
   c.PrintCenter(moisture_label, c.MarginLeft() + (right - left) / 2 + 0.5);
 
   const PlotRange range = ChartRange(data, curve);
-  if (const Status drawable = CheckRange(range); !drawable.ok()) {
-    run.ShowBodyError(drawable.error().message);
-    return;
-  }
-  Chart chart(c, left, right, top, bottom, range);
   c.SetPen(kBlack, v.line_width);
-  chart.DrawGrid(line_height);
+  if (const Status drawable = CheckRange(range); !drawable.ok()) {
+    DrawFrame(c, left, right, top, bottom);
+    body_errors.push_back(drawable.error().message);
+  } else {
+    Chart chart(c, left, right, top, bottom, range);
+    chart.DrawGrid(line_height);
 
-  // Measured points: filled circles.
-  const numeric::tSpline& spline = curve.spline;
-  for (int i = 1; i <= spline.numdata(); ++i) {
-    if (!chart.Inside(spline.x(i), spline.y(i))) continue;
-    const double px = chart.Px(spline.x(i));
-    const double py = chart.Py(spline.y(i));
-    c.SetBrush(fonts.SystemTextFont().color, BrushStyle::kSolid);
-    c.Ellipse(px - 0.02, py - 0.02, px + 0.02, py + 0.02);
-    c.SetBrush(kWhite, BrushStyle::kClear);
-  }
-  chart.DrawCurve(spline);
-
-  if (has_gravity) {
-    numeric::tSpline voids;
-    for (const auto& point : ZeroAirVoids(range, specific_gravity, precision.output_metric)) {
-      if (!voids.additem(point[0], point[1]).ok()) break;
+    // Measured points: filled circles.
+    const numeric::tSpline& spline = curve.spline;
+    for (int i = 1; i <= spline.numdata(); ++i) {
+      if (!chart.Inside(spline.x(i), spline.y(i))) continue;
+      const double px = chart.Px(spline.x(i));
+      const double py = chart.Py(spline.y(i));
+      c.SetBrush(fonts.SystemTextFont().color, BrushStyle::kSolid);
+      c.Ellipse(px - 0.02, py - 0.02, px + 0.02, py + 0.02);
+      c.SetBrush(kWhite, BrushStyle::kClear);
     }
-    if (voids.SPLINE().ok()) chart.DrawCurve(voids);
+    chart.DrawCurve(spline);
+    if (has_gravity) {
+      chart.DrawLine(ZeroAirVoids(range, specific_gravity, precision.output_metric));
+    }
   }
 
-  if (!curve.problems.empty()) {
-    std::string message;
-    for (const std::string& problem : curve.problems)
-      message += (message.empty() ? "" : "\n") + problem;
-    run.ShowMessage(message);
-  }
+  if (!body_errors.empty()) run.ShowBodyError(JoinLines(body_errors));
+  if (!curve.problems.empty()) run.ShowMessage(JoinLines(curve.problems));
 }
 
 }  // namespace qx::proctor

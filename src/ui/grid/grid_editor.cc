@@ -22,6 +22,12 @@ GridEditor::GridEditor(Grid& grid, Options options, std::function<void()> recomp
   view_->set_column_fit(options.column_fit);
   view_->set_skipped_column(options.skipped_column);
   if (options.append_rows) view_->set_append_row([this] { AppendRow(); });
+  if (options.skip_computed_rows) {
+    std::set<int> model_rows;
+    for (int row : options.computed_rows)
+      model_rows.insert(options.title_row ? row - 1 : row);
+    view_->set_skipped_rows(std::move(model_rows));
+  }
   model_ = new GridTableModel(
       &grid_,
       GridTableModel::Options{

@@ -43,6 +43,8 @@ class GridEditor : public QWidget {
     std::set<int> computed_rows;
     std::vector<std::string> column_headers;
     std::function<bool(int col, int row)> marked_cell;  // painted red
+    // The cursor never stops on a computed row (Up and Down jump over it).
+    bool skip_computed_rows = false;
   };
 
   // `grid` must outlive the editor. `recompute` runs after each change the

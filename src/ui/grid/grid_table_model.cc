@@ -139,7 +139,10 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal) {
-    if (options_.title_row) return ToQString(grid_->Cell(section + FirstCol(), 0));
+    // The page's own headers win over a title row the grid leaves empty.
+    if (options_.title_row && options_.column_headers.empty()) {
+      return ToQString(grid_->Cell(section + FirstCol(), 0));
+    }
     const auto at = static_cast<std::size_t>(section);
     return at < options_.column_headers.size() ? ToQString(options_.column_headers[at]) : QString();
   }

@@ -34,7 +34,7 @@ class GridTableModel : public QAbstractTableModel {
     GridColumns columns;                        // which grid columns (or rows) hold numbers
     bool title_row = true;                      // row 0 holds the column titles
     std::set<int> computed_rows{};              // painted grey, not editable (grid rows)
-    std::vector<std::string> column_headers{};  // without a title row (model columns)
+    std::vector<std::string> column_headers{};  // instead of the title row (model columns)
     // Computed cells the kind wants noticed (a result of 0 that cannot be
     // right), painted red: grid column and row.
     std::function<bool(int col, int row)> marked_cell{};

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStyle>
@@ -107,13 +108,31 @@ QModelIndex GridView::AppendRow() {
   return model()->index(model()->rowCount() - 1, 0);
 }
 
+void GridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid() && skipped_rows_.count(index.row()) != 0) {
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
+}
+
+QModelIndex GridView::PastSkippedRows(const QModelIndex& current, const QModelIndex& next) const {
+  if (!next.isValid() || skipped_rows_.count(next.row()) == 0) return next;
+  const int step = current.isValid() && next.row() < current.row() ? -1 : 1;
+  for (int row = next.row() + step; row >= 0 && row < model()->rowCount(); row += step) {
+    if (skipped_rows_.count(row) == 0) return model()->index(row, next.column());
+  }
+  return current;
+}
+
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex current = currentIndex();
   if (action == MoveDown && append_row_ && current.isValid() && model() != nullptr &&
       current.row() == model()->rowCount() - 1) {
     return AppendRow();
   }
-  QModelIndex next = QTableView::moveCursor(action, modifiers);
+  QModelIndex next = PastSkippedRows(current, QTableView::moveCursor(action, modifiers));
   if (skipped_column_ < 0 || !next.isValid() || next.column() != skipped_column_ ||
       !current.isValid() || current.column() == skipped_column_) {
     return next;

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <set>
 
 namespace qx::ui {
 
@@ -30,6 +31,10 @@ class GridView : public QTableView {
   // travel; -1 for none.
   void set_skipped_column(int column) { skipped_column_ = column; }
   int skipped_column() const { return skipped_column_; }
+  // Rows the cursor never stops on (model rows): Up and Down jump over
+  // them and a click on them is ignored.
+  void set_skipped_rows(std::set<int> rows) { skipped_rows_ = std::move(rows); }
+  const std::set<int>& skipped_rows() const { return skipped_rows_; }
   // Down on the last row runs this; it must add a row at the end of the
   // model. An open cell editor is committed and closed first, and the
   // cursor lands in the new row's first column with the keyboard in the
@@ -48,13 +53,18 @@ class GridView : public QTableView {
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void FitColumns();
   QModelIndex AppendRow();
+  // `next` moved on past the skipped rows in the direction from `current`;
+  // `current` when no row is left that way.
+  QModelIndex PastSkippedRows(const QModelIndex& current, const QModelIndex& next) const;
 
   ColumnFit fit_;
   int skipped_column_ = -1;
+  std::set<int> skipped_rows_;
   std::function<void()> append_row_;
 };
 
