@@ -56,6 +56,12 @@ std::optional<std::string> Session::ReadConfigFile(std::string_view file_name) c
   return std::move(bytes).value();
 }
 
+Status Session::WriteConfigFile(std::string_view file_name, std::string_view bytes) const {
+  const auto found = qx::FindWorkspaceFile(paths().ConfigsFolder(), file_name);
+  const std::string path = found ? *found : paths().ConfigsFolder() + std::string(file_name);
+  return SaveFileSafely(PathFromUtf8(path), bytes);
+}
+
 std::optional<std::string> Session::FindWorkspaceFile(std::string_view file_name) const {
   return qx::FindWorkspaceFile(paths().workspace_folder, file_name);
 }

@@ -54,6 +54,7 @@ class Session final : public KindContext {
   const WorkspaceConfiguration& Configuration() const override { return configuration_; }
   std::optional<std::string> ReadConfigFile(std::string_view file_name) const override;
   std::optional<std::string> FindWorkspaceFile(std::string_view file_name) const override;
+  Status WriteConfigFile(std::string_view file_name, std::string_view bytes) const override;
 
   // The "NEW" command line's preset from new.txt of the workspace folder, for
   // the current kind; nullopt when there is no new.txt.

@@ -33,6 +33,11 @@ class KindContext {
 
   // The bytes of a file of the configs folder; nullopt when it is missing.
   virtual std::optional<std::string> ReadConfigFile(std::string_view file_name) const = 0;
+  // Writes a file of the configs folder (an existing one of another case is
+  // replaced). Without a workspace nothing is stored: the error says so.
+  virtual Status WriteConfigFile(std::string_view file_name, std::string_view /*bytes*/) const {
+    return Error{"No workspace folder is open: " + std::string(file_name) + " cannot be stored."};
+  }
   // The full path of a file of the workspace folder; nullopt when missing.
   virtual std::optional<std::string> FindWorkspaceFile(std::string_view file_name) const = 0;
 };
