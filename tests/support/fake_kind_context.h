@@ -26,6 +26,10 @@ class FakeKindContext final : public KindContext {
     if (found == config_files.end()) return std::nullopt;
     return found->second;
   }
+  Status WriteConfigFile(std::string_view file_name, std::string_view bytes) const override {
+    config_files[std::string(file_name)] = std::string(bytes);
+    return Status::Ok();
+  }
   std::optional<std::string> FindWorkspaceFile(std::string_view file_name) const override {
     return "/workspace/" + std::string(file_name);
   }
@@ -33,7 +37,7 @@ class FakeKindContext final : public KindContext {
   mutable std::string main_settings;  // the bytes of "Quarnix.ini"
   bool settings_writable = true;
   WorkspaceConfiguration configuration;
-  std::map<std::string, std::string> config_files;
+  mutable std::map<std::string, std::string> config_files;
 };
 
 }  // namespace qx::testing

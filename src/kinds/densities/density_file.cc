@@ -7,6 +7,7 @@
 #include "core/base/number_format.h"
 #include "core/base/text_util.h"
 #include "core/files/grid_block.h"
+#include "core/files/real48_text.h"
 #include "core/files/record_file.h"
 #include "core/files/report_number_field.h"
 #include "core/files/save_notes.h"
@@ -286,8 +287,10 @@ void PutRow(const StoredRow& stored, Grid& grid, int row, const DensitySetup& se
   grid.SetCell(kIdCol, row, id);
   grid.SetCell(kLocationCol, row, location);
   grid.SetCell(kDepthCol, row, depth);
-  const std::string density_text = FormatDecimals(density, precision.density);
-  const std::string moisture_text = FormatDecimals(stored.moisture, precision.moisture);
+  // Values come back through their masks unless a mask would lose what was
+  // typed: a moisture of 10.25 stays 10.25 under one decimal.
+  const std::string density_text = MaskedReal48Text(density, precision.density);
+  const std::string moisture_text = MaskedReal48Text(stored.moisture, precision.moisture);
   if (stored.stored_density == kStoredWet) {
     grid.SetCell(roles.wetdensity, row, density_text);
     grid.SetCell(roles.drydensity, row, DryDensityText(density_text, moisture_text, setup));
@@ -298,12 +301,12 @@ void PutRow(const StoredRow& stored, Grid& grid, int row, const DensitySetup& se
     grid.SetCell(roles.wetdensity, row, density_text);
     grid.SetCell(roles.drydensity, row, density_text);
   }
-  grid.SetCell(roles.maxdry, row, FormatDecimals(maximum, precision.density));
+  grid.SetCell(roles.maxdry, row, MaskedReal48Text(maximum, precision.density));
   grid.SetCell(kSoilCol, row,
-               stored.soil_text.empty() ? FormatDecimals(stored.soil, 1) : stored.soil_text);
-  grid.SetCell(roles.optmoisture, row, FormatDecimals(stored.optimum, precision.moisture));
-  grid.SetCell(roles.percentover, row, FormatDecimals(stored.percent_over, 1));
-  grid.SetCell(roles.specificgravity, row, FormatDecimals(stored.gravity, 2));
+               stored.soil_text.empty() ? MaskedReal48Text(stored.soil, 1) : stored.soil_text);
+  grid.SetCell(roles.optmoisture, row, MaskedReal48Text(stored.optimum, precision.moisture));
+  grid.SetCell(roles.percentover, row, MaskedReal48Text(stored.percent_over, 1));
+  grid.SetCell(roles.specificgravity, row, MaskedReal48Text(stored.gravity, 2));
   grid.SetCell(roles.moisture, row, moisture_text);
   grid.SetCell(kDateCol, row, stored.date == "N/A" ? std::string() : stored.date);
 }
