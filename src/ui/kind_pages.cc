@@ -6,6 +6,7 @@
 #include "ui/atterberg/atterberg_data_page.h"
 #include "ui/button_bar.h"
 #include "ui/data_page.h"
+#include "ui/densities/densities_data_page.h"
 #include "ui/main_window.h"
 #include "ui/report/report_controller.h"
 #include "ui/report/report_page.h"
@@ -35,6 +36,7 @@ struct PageEntry {
 constexpr PageEntry kDataPages[] = {
     {TestKind::kSieve, &Create<SieveDataPage, sieve::SievePage>},
     {TestKind::kAtterberg, &Create<AtterbergDataPage, atterberg::AtterbergPage>},
+    {TestKind::kDensities, &Create<DensitiesDataPage, densities::DensitiesPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
@@ -74,6 +76,15 @@ void InstallPages(MainWindow& window, Session& session, Dialogs& dialogs,
     InstallDataPage(window, *report, entry.kind,
                     entry.create(entry.kind, session, dialogs, &window));
   }
+  // The density column layout is the workspace's, written when the program
+  // ends with the widths the grid has then.
+  ProgramEndHooks hooks;
+  hooks.write_density_labels = [&session] {
+    const auto& page = dynamic_cast<const densities::DensitiesPage&>(
+        session.document().page(TestKind::kDensities));
+    return page.SaveLayoutFile();
+  };
+  window.SetProgramEndHooks(std::move(hooks));
 }
 
 }  // namespace qx::ui

@@ -210,4 +210,8 @@ std::string DensitiesPage::LayoutFileBytes() const {
   return FormatLayoutFile(layout_);
 }
 
+Status DensitiesPage::SaveLayoutFile() const {
+  return context().WriteConfigFile(kLayoutFileName, LayoutFileBytes());
+}
+
 }  // namespace qx::densities

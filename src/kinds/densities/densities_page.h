@@ -70,8 +70,9 @@ class DensitiesPage final : public KindPage {
   void ScaleColumnWidths(bool larger);
   int AppendRow();
 
-  // The bytes of density.lbl for the program's end.
+  // density.lbl as the layout is now, written when the program ends.
   std::string LayoutFileBytes() const;
+  Status SaveLayoutFile() const;
 
  private:
   void LoadWorkspaceConfiguration();
