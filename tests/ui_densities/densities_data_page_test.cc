@@ -79,6 +79,20 @@ TEST_F(DensitiesDataPageTest, TypingATestComputesItsRow) {
   EXPECT_TRUE(view()->model()->index(0, 8).flags() & Qt::ItemIsEditable);
 }
 
+TEST_F(DensitiesDataPageTest, LeavingADateCellNormalisesIt) {
+  // The example workspace shows the Date column.
+  ASSERT_TRUE(EnterCell(view(), 0, densities::kDateCol, "2/15/11"));
+  view()->setCurrentIndex(view()->model()->index(0, densities::kLocationCol));
+  EXPECT_EQ(grid().Cell(densities::kDateCol, 1), "15-Feb-11");
+  EXPECT_TRUE(dialogs_.errors.empty());
+
+  ASSERT_TRUE(EnterCell(view(), 0, densities::kDateCol, "soon"));
+  view()->setCurrentIndex(view()->model()->index(0, densities::kLocationCol));
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_EQ(dialogs_.errors[0], "Invalid Date");
+  EXPECT_EQ(view()->currentIndex().column(), densities::kDateCol) << "the cursor stays";
+}
+
 TEST_F(DensitiesDataPageTest, DownOnTheLastRowStartsTheNextTest) {
   ASSERT_TRUE(EnterCell(view(), 0, densities::kIdCol, "7"));
   view()->setCurrentIndex(view()->model()->index(0, 2));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/base/date.h"
 #include "core/base/number_format.h"
 #include "core/base/text_util.h"
 #include "core/document/document.h"
@@ -104,6 +105,21 @@ void DensitiesPage::RecalculateRow(int row) {
 
 void DensitiesPage::RecalculateAll() {
   densities::RecalculateAll(data_.grid, Setup(headings()));
+}
+
+bool DensitiesPage::LeaveCell(int col, int row) {
+  Grid& grid = data_.grid;
+  if (row < 1 || row > grid.LastRow()) return true;
+  if (col == kDateCol && !TrimBlanks(grid.Cell(col, row)).empty()) {
+    std::string text = grid.Cell(col, row);
+    if (!NormalizeDate(text)) return false;
+    grid.SetCell(col, row, std::move(text));
+  }
+  if (col == roles_.maxdry || col == roles_.wetdensity || col == roles_.moisture ||
+      col == roles_.drydensity || col == roles_.percentover) {
+    RecalculateRow(row);
+  }
+  return true;
 }
 
 void DensitiesPage::ComputeResults() {

@@ -53,6 +53,10 @@ class DensitiesPage final : public KindPage {
 
   void RecalculateRow(int row);
   void RecalculateAll();
+  // Leaving a cell: a Date cell that is not empty is normalised ("dd-mmm-yy");
+  // false when it is not a date, so that the cursor stays. Leaving a column
+  // the calculation reads recalculates the row.
+  bool LeaveCell(int col, int row);
 
   // Page commands. Each recalculates what it changes.
   void SetMethod(CorrectionMethod method);

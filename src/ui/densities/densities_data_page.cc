@@ -79,6 +79,8 @@ DensitiesDataPage::DensitiesDataPage(densities::DensitiesPage& page, Session& se
             if (!refreshing_) page_.SetColumnWidth(col, width);
           });
   connect(editor_, &GridEditor::edited, this, &DensitiesDataPage::Edited);
+  connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &DensitiesDataPage::CellLeft);
 
   columns_menu_ = new QMenu(this);
   view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -212,6 +214,7 @@ void DensitiesDataPage::Refresh() {
   row_numbers_box_->setChecked(data.row_numbers);
   double_space_box_->setChecked(data.double_space);
   refreshing_ = false;
+  ShowConfigProblems();
 }
 
 void DensitiesDataPage::ShowColumns() {
@@ -236,6 +239,30 @@ void DensitiesDataPage::ToggleColumn(int col) {
   page_.ToggleColumn(col);
   editor_->Refresh();
   ShowColumns();
+}
+
+void DensitiesDataPage::CellLeft(const QModelIndex& /*now*/, const QModelIndex& before) {
+  if (refreshing_ || leaving_ || !before.isValid()) return;
+  GridTableModel* model = editor_->model();
+  const int row = model->GridRow(before);
+  if (!page_.LeaveCell(before.column(), row)) {
+    leaving_ = true;
+    editor_->view()->setCurrentIndex(before);
+    leaving_ = false;
+    dialogs_.ShowError("Invalid Date");
+    return;
+  }
+  model->CellsChanged();
+}
+
+void DensitiesDataPage::ShowConfigProblems() {
+  const std::vector<std::string>& problems = page_.config_problems();
+  if (problems.empty() || problems == shown_problems_) return;
+  shown_problems_ = problems;
+  std::string text;
+  for (const std::string& problem : problems)
+    text += (text.empty() ? "" : "\n") + problem;
+  dialogs_.ShowMessage(text);
 }
 
 void DensitiesDataPage::Edited() {

@@ -5,6 +5,11 @@
 // run through its page object.
 #pragma once
 
+#include <QModelIndex>
+
+#include <string>
+#include <vector>
+
 #include "core/workspace/settings.h"
 #include "kinds/densities/densities_page.h"
 #include "session/session.h"
@@ -66,6 +71,11 @@ class DensitiesDataPage : public DataPage {
   QWidget* BuildOptions();
   void ShowColumns();
   void Edited();
+  // The cursor left a cell: the date rules and the row's recalculation.
+  void CellLeft(const QModelIndex& now, const QModelIndex& before);
+  // Roles of density.cfg that could not be used, told once per reading.
+  void ShowConfigProblems();
+  const Grid& grid() const { return page_.data().grid; }
   void AppendRow();
   void Renumber();
   void ShowRepeatMenu();
@@ -97,6 +107,8 @@ class DensitiesDataPage : public DataPage {
   int sorted_column_ = -1;
   bool sorted_descending_ = false;
   bool refreshing_ = false;
+  bool leaving_ = false;
+  std::vector<std::string> shown_problems_;
 };
 
 }  // namespace qx::ui
