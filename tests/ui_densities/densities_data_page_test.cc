@@ -101,6 +101,7 @@ TEST_F(DensitiesDataPageTest, DownOnTheLastRowStartsTheNextTest) {
   EXPECT_EQ(grid().Cell(densities::kIdCol, 2), "8");
   EXPECT_EQ(view()->currentIndex().row(), 1);
   EXPECT_EQ(view()->currentIndex().column(), 0);
+  EXPECT_TRUE(view()->isColumnHidden(densities::kDepthCol)) << "hidden columns stay hidden";
 }
 
 TEST_F(DensitiesDataPageTest, HidingTheWetColumnFreesTheDryColumn) {

@@ -149,7 +149,7 @@ QWidget* DensitiesDataPage::BuildOptions() {
   connect(method_box_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (refreshing_ || index < 0) return;
     page_.SetMethod(static_cast<CorrectionMethod>(index));
-    editor_->Refresh();
+    ShowGrid();
     session_.document().MarkModified();
   });
 
@@ -166,7 +166,7 @@ QWidget* DensitiesDataPage::BuildOptions() {
       const densities::DensityPrecision precision{
           precision_boxes_[0]->value(), precision_boxes_[1]->value(), precision_boxes_[2]->value()};
       const Status stored = page_.SetPrecision(precision);
-      editor_->Refresh();
+      ShowGrid();
       if (!stored) dialogs_.ShowError(stored.error().message);
     });
   }
@@ -202,8 +202,7 @@ QWidget* DensitiesDataPage::BuildOptions() {
 void DensitiesDataPage::Refresh() {
   refreshing_ = true;
   const densities::DensityData& data = page_.data();
-  editor_->Refresh();
-  ShowColumns();
+  ShowGrid();
   method_box_->setCurrentIndex(static_cast<int>(data.method));
   const densities::DensityPrecision& precision = page_.precision();
   precision_boxes_[0]->setValue(precision.percent);
@@ -215,6 +214,12 @@ void DensitiesDataPage::Refresh() {
   double_space_box_->setChecked(data.double_space);
   refreshing_ = false;
   ShowConfigProblems();
+}
+
+void DensitiesDataPage::ShowGrid() {
+  // A reset model may forget hidden columns and widths: they are set again.
+  editor_->Refresh();
+  ShowColumns();
 }
 
 void DensitiesDataPage::ShowColumns() {
@@ -237,8 +242,7 @@ void DensitiesDataPage::ShowColumns() {
 
 void DensitiesDataPage::ToggleColumn(int col) {
   page_.ToggleColumn(col);
-  editor_->Refresh();
-  ShowColumns();
+  ShowGrid();
 }
 
 void DensitiesDataPage::CellLeft(const QModelIndex& /*now*/, const QModelIndex& before) {
@@ -272,7 +276,7 @@ void DensitiesDataPage::Edited() {
 void DensitiesDataPage::AppendRow() {
   const int row = page_.AppendRow();
   page_.RecalculateRow(row);
-  editor_->Refresh();
+  ShowGrid();
   GridView* view = editor_->view();
   view->setCurrentIndex(editor_->model()->index(editor_->model()->ModelRow(row), 0));
   session_.document().MarkModified();
@@ -284,7 +288,7 @@ void DensitiesDataPage::Renumber() {
     return;
   }
   densities::RenumberRows(page_.data().grid);
-  editor_->Refresh();
+  ShowGrid();
   session_.document().MarkModified();
 }
 
@@ -311,7 +315,7 @@ void DensitiesDataPage::SortBy(int col) {
   densities::SortRows(
       page_.data().grid, col,
       sorted_descending_ ? densities::SortOrder::kDescending : densities::SortOrder::kAscending);
-  editor_->Refresh();
+  ShowGrid();
   session_.document().MarkModified();
 }
 

@@ -69,6 +69,7 @@ class DensitiesDataPage : public DataPage {
  private:
   QWidget* BuildToolbar();
   QWidget* BuildOptions();
+  void ShowGrid();
   void ShowColumns();
   void Edited();
   // The cursor left a cell: the date rules and the row's recalculation.
