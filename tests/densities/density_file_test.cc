@@ -138,6 +138,22 @@ TEST_F(DensityFileTest, HeadingsAndRowRoundTrip) {
   EXPECT_EQ(grid.Cell(kDateCol, 1), "15-Feb-11");
 }
 
+TEST_F(DensityFileTest, ReportNumberBeyondItsByteKeepsItsText) {
+  DensityData data;
+  HeadingTexts headings = Headings();
+  headings.SetText(kReportNumberSlot, "200");
+  auto written = WriteDensityFile(headings, data, DefaultSetup());
+  ASSERT_TRUE(written.ok());
+  EXPECT_EQ(static_cast<std::uint8_t>(written.value().bytes[21]), 200);
+  EXPECT_EQ(Load(written.value().bytes, DefaultSetup()).headings.Text(kReportNumberSlot), "200");
+
+  headings.SetText(kReportNumberSlot, "");
+  written = WriteDensityFile(headings, data, DefaultSetup());
+  ASSERT_TRUE(written.ok());
+  ASSERT_EQ(written.value().warnings.size(), 1u);
+  EXPECT_NE(written.value().warnings[0].find("Report Number"), std::string::npos);
+}
+
 TEST_F(DensityFileTest, LocationWithABarKeepsItsText) {
   DensityData data;
   data.grid = OneRowGrid({{0, "3"}, {2, "Pad A|B"}, {7, "2000"}});
