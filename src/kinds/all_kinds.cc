@@ -3,6 +3,7 @@
 #include "kinds/atterberg/atterberg_page.h"
 #include "kinds/coring/coring_page.h"
 #include "kinds/hydrometer/hydrometer_page.h"
+#include "kinds/densities/densities_page.h"
 #include "kinds/placeholder_page.h"
 #include "kinds/proctor/proctor_page.h"
 #include "kinds/sieve/sieve_page.h"
@@ -32,6 +33,7 @@ Pages CreateKindPages(const KindContext& context) {
   Add<proctor::ProctorPage>(pages, context);
   Add<coring::CoringPage>(pages, context);
   Add<hydrometer::HydrometerPage>(pages, context);
+  Add<densities::DensitiesPage>(pages, context);
   return pages;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "core/workspace/settings.h"
+
 namespace qx::ui {
 
 class DataPage : public QWidget {
@@ -22,6 +24,10 @@ class DataPage : public QWidget {
   virtual void CloseWindows() {}
   // The Report page's "Layout" button while this page's kind is current.
   virtual void OpenReportOptions() {}
+  // The page's own entries of the local settings file: taken when the
+  // window is first shown, given back when the program ends.
+  virtual void ApplyLocalSettings(const LocalSettings& /*settings*/) {}
+  virtual void StoreLocalSettings(LocalSettings& /*settings*/) const {}
 
  signals:
   // The data view, and the report when it is showing, should be drawn again

@@ -9,6 +9,7 @@
 #include "ui/coring/coring_data_page.h"
 #include "ui/data_page.h"
 #include "ui/hydrometer/hydrometer_data_page.h"
+#include "ui/densities/densities_data_page.h"
 #include "ui/main_window.h"
 #include "ui/proctor/proctor_data_page.h"
 #include "ui/report/report_controller.h"
@@ -45,6 +46,7 @@ constexpr PageEntry kDataPages[] = {
     {TestKind::kCoring, &Create<CoringDataPage, coring::CoringPage>},
     {TestKind::kHydrometer, &Create<HydrometerDataPage, hydrometer::HydrometerPage>},
     {TestKind::kProctor, &Create<ProctorDataPage, proctor::ProctorPage>},
+    {TestKind::kDensities, &Create<DensitiesDataPage, densities::DensitiesPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
@@ -89,6 +91,15 @@ void InstallPages(MainWindow& window, Session& session, Dialogs& dialogs,
     InstallDataPage(window, *report, entry.kind,
                     entry.create(entry.kind, session, dialogs, &window));
   }
+  // The density column layout is the workspace's, written when the program
+  // ends with the widths the grid has then.
+  ProgramEndHooks hooks;
+  hooks.write_density_labels = [&session] {
+    const auto& page = dynamic_cast<const densities::DensitiesPage&>(
+        session.document().page(TestKind::kDensities));
+    return page.SaveLayoutFile();
+  };
+  window.SetProgramEndHooks(std::move(hooks));
 }
 
 }  // namespace qx::ui

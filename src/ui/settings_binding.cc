@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/workspace/ini_file.h"
+#include "ui/data_page.h"
 #include "ui/dialogs.h"
 #include "ui/headings_page.h"
 #include "ui/main_window.h"
@@ -36,6 +37,9 @@ void MainWindow::RestoreSettings() {
   local_settings_ = ReadLocalSettings(file, current);
   ApplyGeometry(*this, local_settings_.main_window);
   headings_page_->SetFontSize(local_settings_.headings_font_size);
+  for (QWidget* widget : data_pages_) {
+    if (auto* page = qobject_cast<DataPage*>(widget)) page->ApplyLocalSettings(local_settings_);
+  }
   if (report_entry_points_.set_preview_zoom) {
     report_entry_points_.set_preview_zoom(local_settings_.embedded_preview_zoom);
   }
@@ -46,6 +50,10 @@ void MainWindow::SaveSettingsAtEnd() {
   state.local_settings = local_settings_;
   state.local_settings.main_window = GeometryOf(*this);
   state.local_settings.headings_font_size = headings_page_->font_size();
+  for (QWidget* widget : data_pages_) {
+    if (auto* page = qobject_cast<DataPage*>(widget))
+      page->StoreLocalSettings(state.local_settings);
+  }
   state.local_settings.report_view_checked = view_ == View::kReport;
   if (report_entry_points_.preview_zoom) {
     state.local_settings.embedded_preview_zoom = report_entry_points_.preview_zoom();

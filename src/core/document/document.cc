@@ -91,6 +91,7 @@ void Document::ResetContents() {
 
 void Document::Reset() {
   ResetContents();
+  if (kind_) page(*kind_).SetNewDocumentHeadings(headings_);
   UpdateTitle();
 }
 
@@ -136,6 +137,14 @@ OpenOutcome Document::Open(const std::filesystem::path& path) {
     return outcome;
   }
   file_name_ = path.string();
+  // A read-only older format is saved in the kind's own one: Save must not
+  // write the new layout under the old extension, which its reader cannot read.
+  const std::string_view older = InfoOf(*kind).older_extension;
+  if (!older.empty() && extension == older) {
+    file_name_ = std::filesystem::path(path)
+                     .replace_extension("." + std::string(InfoOf(*kind).extension))
+                     .string();
+  }
   UpdateTitle();
   outcome.result = OpenOutcome::Result::kOpened;
   return outcome;

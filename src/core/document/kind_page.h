@@ -15,6 +15,7 @@
 #include "core/base/result.h"
 #include "core/document/kind_context.h"
 #include "core/document/test_kind.h"
+#include "core/headings/heading_slots.h"
 
 namespace qx {
 
@@ -60,6 +61,8 @@ class KindPage {
 
   // Empties the page's grids and fields and puts back its defaults.
   virtual void Reset() = 0;
+  // The headings a new document of this kind starts with (File > New).
+  virtual void SetNewDocumentHeadings(HeadingTexts& /*headings*/) const {}
   // The kind's own steps when it becomes the current kind.
   virtual void OnSelected(Document& /*document*/) {}
 

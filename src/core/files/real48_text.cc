@@ -25,4 +25,15 @@ std::string ShortestReal48Text(double stored, const Locale& locale) {
   return FormatGeneral(stored, locale);
 }
 
+std::string MaskedReal48Text(double stored, int decimals, const Locale& locale) {
+  const std::string masked = FormatDecimals(stored, decimals, locale);
+  const auto masked_value = ParseNumber(masked, locale);
+  if (masked_value) {
+    const auto a = EncodeReal48(*masked_value);
+    const auto b = EncodeReal48(stored);
+    if (a.ok() && b.ok() && a.value() == b.value()) return masked;
+  }
+  return ShortestReal48Text(stored, locale);
+}
+
 }  // namespace qx

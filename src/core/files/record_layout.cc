@@ -15,6 +15,8 @@ int NaturalWidth(FieldEncoding encoding) {
     case FieldEncoding::kByteNumber:
     case FieldEncoding::kSignedByteNumber:
       return 1;
+    case FieldEncoding::kSignedWord:
+      return 2;
     case FieldEncoding::kPackedDate:
       return 4;
     case FieldEncoding::kReal48:
@@ -50,6 +52,12 @@ void WriteRecordFields(std::span<const RecordField> layout, int number, Record& 
         WriteByteNumber(record, field.offset,
                         static_cast<std::uint8_t>(ValueAs<int>(value) & 0xFF));
         break;
+      case FieldEncoding::kSignedWord: {
+        const auto word = static_cast<std::uint16_t>(ValueAs<int>(value) & 0xFFFF);
+        WriteByteNumber(record, field.offset, static_cast<std::uint8_t>(word & 0xFF));
+        WriteByteNumber(record, field.offset + 1, static_cast<std::uint8_t>(word >> 8));
+        break;
+      }
       case FieldEncoding::kPackedDate:
         notes.Date(record, field.offset, ValueAs<std::string>(value), name);
         break;
@@ -74,6 +82,12 @@ void ReadRecordFields(std::span<const RecordField> layout, int number, const Rec
       case FieldEncoding::kSignedByteNumber:
         sink(field, static_cast<int>(ReadSignedByteNumber(record, field.offset)));
         break;
+      case FieldEncoding::kSignedWord: {
+        const auto word = static_cast<std::uint16_t>(
+            ReadByteNumber(record, field.offset) | (ReadByteNumber(record, field.offset + 1) << 8));
+        sink(field, static_cast<int>(static_cast<std::int16_t>(word)));
+        break;
+      }
       case FieldEncoding::kPackedDate:
         sink(field, UnpackDate(ReadPackedDate(record, field.offset)));
         break;

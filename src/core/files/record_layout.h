@@ -26,6 +26,7 @@ enum class FieldEncoding {
   kSignedByteNumber,  // one byte, read as -128..127
   kPackedDate,        // 4 bytes, see packed_date.h
   kReal48,            // 6 bytes, see real48.h
+  kSignedWord,        // 2 bytes, least significant first, read as -32768..32767
 };
 
 // Ids below this name heading slots (1..21); a kind numbers its own values
@@ -61,9 +62,13 @@ constexpr RecordField RealField(int record, int offset, int id, std::string_view
   return {record, offset, 6, FieldEncoding::kReal48, id, name};
 }
 
+constexpr RecordField SignedWordField(int record, int offset, int id, std::string_view name) {
+  return {record, offset, 2, FieldEncoding::kSignedWord, id, name};
+}
+
 // A field's value as the program holds it: short texts and dates as text
 // (dates as typed, or as UnpackDate gives them), six-byte reals as double,
-// byte numbers as int (only the low 8 bits are written).
+// byte numbers and words as int (only the low 8 or 16 bits are written).
 using FieldValue = std::variant<std::string, double, int>;
 
 using FieldSource = std::function<FieldValue(const RecordField& field)>;

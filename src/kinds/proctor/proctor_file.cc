@@ -26,20 +26,6 @@ bool IsRetainedField(int id) {
          id == DetailsField(kRetained20Row);
 }
 
-// A stored number shown through `decimals` when that text stores the very
-// same bytes again, otherwise as the shortest text that does: a specific
-// gravity of 2.6 shows as "2.60", one of 2.675 keeps its third decimal.
-std::string StoredNumberText(double stored, int decimals) {
-  const std::string masked = FormatDecimals(stored, decimals);
-  const auto masked_value = ParseNumber(masked);
-  if (masked_value) {
-    const auto a = EncodeReal48(*masked_value);
-    const auto b = EncodeReal48(stored);
-    if (a.ok() && b.ok() && a.value() == b.value()) return masked;
-  }
-  return ShortestReal48Text(stored);
-}
-
 std::string Flag(bool on) {
   return on ? "TRUE" : "FALSE";
 }
@@ -155,7 +141,7 @@ Status ReadProctorFile(std::string_view bytes, HeadingTexts& headings, ProctorDa
                          ReadReportNumber(report_number_byte, report_number_text));
         return;
       case kSpecificGravityField:
-        data.specific_gravity = StoredNumberText(std::get<double>(value), 2);
+        data.specific_gravity = MaskedReal48Text(std::get<double>(value), 2);
         return;
       case kFormatMarkerField:
         marker = std::get<std::string>(std::move(value));
@@ -181,7 +167,7 @@ Status ReadProctorFile(std::string_view bytes, HeadingTexts& headings, ProctorDa
       const int row = field.id - kKindFieldIds;
       if (IsRetainedField(field.id)) {
         const double number = std::get<double>(value);
-        if (number != 0) details.SetCell(kDetailsValueCol, row, StoredNumberText(number, 0));
+        if (number != 0) details.SetCell(kDetailsValueCol, row, MaskedReal48Text(number, 0));
       } else {
         details.SetCell(kDetailsValueCol, row, std::get<std::string>(std::move(value)));
       }
