@@ -195,7 +195,7 @@ Status ReadProctorFile(std::string_view bytes, HeadingTexts& headings, ProctorDa
           const double number = std::get<double>(value);
           // As typed: the shortest text of the stored number (0.944, not
           // 0.944000), so that a reopened test shows what was entered.
-          data.points.SetCell(point, field.id, number == 0 ? "" : StoredNumberText(number, 0));
+          data.points.SetCell(point, field.id, number == 0 ? "" : MaskedReal48Text(number, 0));
         });
   }
   for (int number = kMeasuresRecord; number <= kDetailsCopyRecord; ++number) {
