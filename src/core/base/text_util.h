@@ -23,6 +23,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Lines joined with CR LF between them (no break after the last).
 std::string JoinLines(const std::vector<std::string>& lines);
+// Lines joined with LF between them, as a message shows them.
+std::string JoinMessageLines(const std::vector<std::string>& lines);
 
 // A text with every line break (CR LF, a lone CR or a lone LF) replaced.
 std::string ReplaceLineBreaks(std::string_view text, std::string_view replacement);

@@ -1,6 +1,7 @@
 #include "kinds/hydrometer/hydrometer_report.h"
 
 #include "core/base/number_format.h"
+#include "core/base/text_util.h"
 #include "core/report/page_frame.h"
 #include "kinds/sieve/fineness_modulus.h"
 #include "kinds/sieve/sieve_grid.h"
@@ -84,12 +85,7 @@ std::vector<std::string> PrintHydrometerReportBody(ReportRun& run, const Hydrome
     canvas.PrintRight("FM = " + fm, chart.right());
   }
 
-  if (!data_errors.empty()) {
-    std::string message;
-    for (const std::string& error : data_errors)
-      message += (message.empty() ? "" : "\n") + error;
-    run.ShowMessage(message);
-  }
+  if (!data_errors.empty()) run.ShowMessage(JoinMessageLines(data_errors));
   return data_errors;
 }
 

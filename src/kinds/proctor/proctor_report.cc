@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/number_format.h"
+#include "core/base/text_util.h"
 #include "core/report/page_frame.h"
 #include "kinds/proctor/point_calculation.h"
 
@@ -93,13 +94,6 @@ void DrawFrame(ReportCanvas& c, double left, double right, double top, double bo
   c.LineTo(right, bottom);
   c.LineTo(left, bottom);
   c.LineTo(left, top);
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string joined;
-  for (const std::string& line : lines)
-    joined += (joined.empty() ? "" : "\n") + line;
-  return joined;
 }
 
 }  // namespace
@@ -244,8 +238,8 @@ void PrintProctorReportBody(ReportRun& run, const ProctorData& data,
     }
   }
 
-  if (!body_errors.empty()) run.ShowBodyError(JoinLines(body_errors));
-  if (!curve.problems.empty()) run.ShowMessage(JoinLines(curve.problems));
+  if (!body_errors.empty()) run.ShowBodyError(JoinMessageLines(body_errors));
+  if (!curve.problems.empty()) run.ShowMessage(JoinMessageLines(curve.problems));
 }
 
 }  // namespace qx::proctor

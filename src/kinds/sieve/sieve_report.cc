@@ -1,5 +1,6 @@
 #include "kinds/sieve/sieve_report.h"
 
+#include "core/base/text_util.h"
 #include "core/report/page_frame.h"
 #include "kinds/sieve/fineness_modulus.h"
 #include "kinds/sieve/gradation_chart.h"
@@ -30,12 +31,7 @@ std::vector<std::string> PrintSieveReportBody(ReportRun& run, const SieveData& d
     canvas.PrintRight("FM = " + calcfm(data.grid, options.fm_sieves), chart.right());
   }
 
-  if (!data_errors.empty()) {
-    std::string message;
-    for (const std::string& error : data_errors)
-      message += (message.empty() ? "" : "\n") + error;
-    run.ShowMessage(message);
-  }
+  if (!data_errors.empty()) run.ShowMessage(JoinMessageLines(data_errors));
   return data_errors;
 }
 
