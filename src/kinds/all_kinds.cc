@@ -1,6 +1,7 @@
 #include "kinds/all_kinds.h"
 
 #include "kinds/atterberg/atterberg_page.h"
+#include "kinds/concrete/concrete_page.h"
 #include "kinds/placeholder_page.h"
 #include "kinds/proctor/proctor_page.h"
 #include "kinds/sieve/sieve_page.h"
@@ -28,6 +29,7 @@ Pages CreateKindPages(const KindContext& context) {
   Add<sieve::SievePage>(pages, context);
   Add<atterberg::AtterbergPage>(pages, context);
   Add<proctor::ProctorPage>(pages, context);
+  Add<concrete::ConcretePage>(pages, context);
   return pages;
 }
 
