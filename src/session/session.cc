@@ -10,6 +10,7 @@
 #include "core/workspace/file_io.h"
 #include "core/workspace/workspace_paths.h"
 #include "kinds/all_kinds.h"
+#include "kinds/concrete/concrete_page.h"
 
 namespace qx {
 
@@ -41,6 +42,9 @@ void Session::LoadWorkspace(const WorkspaceLoadRequest& request) {
   WorkspaceLoadResult result = qx::LoadWorkspace(configuration_, full, hooks);
   configuration_ = std::move(result.configuration);
   load_problems_ = std::move(result.problems);
+  // The concrete options are the load's last configuration file; the page
+  // keeps them for the whole run, so every load reads them again.
+  dynamic_cast<concrete::ConcretePage&>(document_.page(TestKind::kConcrete)).ReloadOptions();
 }
 
 void Session::WireDocument() {
@@ -99,9 +103,18 @@ ReportInputs Session::MakeReportInputs() const {
   inputs.signature_folder = PathFromUtf8(paths().SignatureFolder());
   inputs.find_file = WorkspaceLookup();
   inputs.imperial = configuration_.unit_system == UnitSystem::kImperial;
+  // The page head and the disclaimer of a concrete report follow the
+  // concrete options.
+  const auto& concrete =
+      dynamic_cast<const concrete::ConcretePage&>(document_.page(TestKind::kConcrete));
+  inputs.concrete.justification = concrete.options().upper_right_side;
+  inputs.concrete.show_location_in_upper_area = concrete.options().location_in_upper_area;
+  inputs.concrete.show_dates_in_upper_area = concrete.options().dates_in_upper_area;
+  inputs.concrete.cylinders = document_.headings().cylinders();
   if (document_.kind()) {
     inputs.disclaimer = ResolveDisclaimer(
-        *document_.kind(), [this](std::string_view name) { return ReadConfigFile(name); });
+        *document_.kind(), [this](std::string_view name) { return ReadConfigFile(name); },
+        concrete.options().disclaimer);
   }
   inputs.fonts = fonts_;
   return inputs;

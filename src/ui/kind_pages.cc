@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "ui/atterberg/atterberg_data_page.h"
 #include "ui/button_bar.h"
+#include "ui/concrete/concrete_data_page.h"
 #include "ui/data_page.h"
 #include "ui/main_window.h"
 #include "ui/report/report_controller.h"
@@ -39,6 +40,7 @@ struct PageEntry {
 constexpr PageEntry kDataPages[] = {
     {TestKind::kSieve, &Create<SieveDataPage, sieve::SievePage>},
     {TestKind::kAtterberg, &Create<AtterbergDataPage, atterberg::AtterbergPage>},
+    {TestKind::kConcrete, &Create<ConcreteDataPage, concrete::ConcretePage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,

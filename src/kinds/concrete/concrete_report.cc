@@ -20,6 +20,7 @@ constexpr double kLowerAreaHeight = 5.25;
 constexpr double kTableLimitFromBottom = 6.0;
 constexpr double kDefaultInnerMargin = 0.2;
 constexpr int kFractureTypes = 6;
+constexpr double kSmallestHeadingSize = 6.0;
 
 double NumberOr(std::string_view text, double fallback) {
   return ParseNumber(text).value_or(fallback);
@@ -113,6 +114,9 @@ class ConcreteReport {
       c_.PrintLeft(value, label_end + c_.TextWidth("  "));
     } else if (placing == "LEFT") {
       c_.PrintLeft(value, middle);
+    } else if (x2 - m_ - c_.TextWidth(value) < label_end + c_.TextWidth(" ")) {
+      // Right-aligned, a long value would run over its own label.
+      c_.PrintLeft(value, label_end + c_.TextWidth("  "));
     } else {
       c_.PrintRight(value, x2 - m_);
     }
@@ -166,7 +170,13 @@ class ConcreteReport {
     SetLinePen();
 
     // Column headings, each wrapped in its column and centred on the tallest.
+    // A word wider than its column makes every heading smaller rather than
+    // broken inside the word.
     c_.SetFont(System());
+    const double room = cw_ - 0.04;
+    while (c_.font().size > kSmallestHeadingSize && WidestHeadingWord() > room) {
+      c_.SetFontSize(c_.font().size - 0.5);
+    }
     const TextMeasure measure = [this](std::string_view text) { return c_.TextWidth(text); };
     std::vector<std::vector<std::string>> headings;
     std::size_t tallest = 1;
@@ -176,17 +186,18 @@ class ConcreteReport {
       tallest = std::max(tallest, headings.back().size());
     }
     const double heading_top = c_.y();
+    const double heading_line = c_.LineHeight();
     for (int col = 0; col <= last_heading_col_; ++col) {
       const auto& lines = headings[static_cast<std::size_t>(col)];
-      double y = heading_top + (static_cast<double>(tallest - lines.size()) / 2) * ls_;
+      double y = heading_top + (static_cast<double>(tallest - lines.size()) / 2) * heading_line;
       for (const std::string& line : lines) {
         c_.PrintXY(Left() + (col + 0.5) * cw_ - c_.TextWidth(line) / 2, y, line);
-        y += ls_;
+        y += heading_line;
       }
     }
     const double table_top = heading_top - ls_;
-    const double heading_rule = heading_top + (static_cast<double>(tallest) - 0.7) * ls_;
-    c_.set_y(heading_top + static_cast<double>(tallest) * ls_);
+    const double heading_rule = heading_top + (static_cast<double>(tallest) - 0.7) * heading_line;
+    c_.set_y(heading_top + static_cast<double>(tallest) * heading_line);
 
     // The cylinders whose specimen is named, each up to the last heading.
     c_.SetFont(User());
@@ -217,6 +228,24 @@ class ConcreteReport {
       }
     }
     if (options_.fracture_types) FracturePictures(table_top, yl_);
+  }
+
+  double WidestHeadingWord() {
+    double widest = 0;
+    for (int col = 0; col <= last_heading_col_; ++col) {
+      const std::string& heading = options_.report_headings[static_cast<std::size_t>(col)];
+      std::size_t start = 0;
+      while (start < heading.size()) {
+        std::size_t end = heading.find_first_of(" \t\r\n", start);
+        if (end == std::string::npos) end = heading.size();
+        if (end > start) {
+          widest =
+              std::max(widest, c_.TextWidth(std::string_view(heading).substr(start, end - start)));
+        }
+        start = end + 1;
+      }
+    }
+    return widest;
   }
 
   void FracturePictures(double top, double bottom) {

@@ -28,7 +28,11 @@ class GridView : public QTableView {
   void set_column_fit(ColumnFit fit);
   // The column the cursor jumps over to its neighbour in the direction of
   // travel; -1 for none.
-  void set_skipped_column(int column) { skipped_column_ = column; }
+  // The cursor jumps over `span` columns from `column` on.
+  void set_skipped_column(int column, int span = 1) {
+    skipped_column_ = column;
+    skipped_span_ = span;
+  }
   int skipped_column() const { return skipped_column_; }
   // Down on the last row runs this; it must add a row at the end of the
   // model. An open cell editor is committed and closed first, and the
@@ -55,6 +59,7 @@ class GridView : public QTableView {
 
   ColumnFit fit_;
   int skipped_column_ = -1;
+  int skipped_span_ = 1;
   std::function<void()> append_row_;
 };
 

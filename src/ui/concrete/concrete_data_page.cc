@@ -1,0 +1,203 @@
+#include "ui/concrete/concrete_data_page.h"
+
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "kinds/concrete/concrete_spec.h"
+#include "ui/concrete/concrete_options_window.h"
+#include "ui/dialogs.h"
+#include "ui/grid/grid_editor.h"
+#include "ui/grid/grid_table_model.h"
+#include "ui/grid/grid_view.h"
+#include "ui/qt_text.h"
+
+namespace qx::ui {
+namespace {
+
+using concrete::Field;
+using concrete::FieldBox;
+
+constexpr int kColumnWidth = 84;
+constexpr int kFieldsPerColumn = 8;
+constexpr char kSpecFilter[] = "Quarnix Specs (*.spec)";
+
+}  // namespace
+
+ConcreteDataPage::ConcreteDataPage(concrete::ConcretePage& page, Session& session, Dialogs& dialogs,
+                                   QWidget* parent)
+    : DataPage(parent), page_(page), session_(session), dialogs_(dialogs) {
+  setObjectName("Concrete");
+
+  GridEditor::Options options;
+  options.columns = concrete::CylinderGridColumns();
+  options.computed_columns = {concrete::kAreaCol, concrete::kStrengthCol};
+  options.skipped_column = concrete::kAreaCol;
+  options.skipped_span = 2;
+  options.row_buttons = false;
+  options.append_rows = false;
+  editor_ = new GridEditor(
+      page_.data().cylinders, std::move(options), [this] { CylinderEdited(); }, this);
+  GridView* view = editor_->view();
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setFixedSize(kColumnWidth * concrete::kCylinderCols + 2 * view->frameWidth() +
+                         view->verticalHeader()->sizeHint().width(),
+                     view->horizontalHeader()->sizeHint().height() +
+                         concrete::kLastCylinder * view->verticalHeader()->defaultSectionSize() +
+                         2 * view->frameWidth());
+
+  options_button_ = new QPushButton("+", this);
+  options_button_->setToolTip("Configure Options");
+  options_button_->setFixedWidth(28);
+  connect(options_button_, &QPushButton::clicked, this, &ConcreteDataPage::OpenReportOptions);
+  auto* top = new QHBoxLayout;
+  top->addWidget(editor_);
+  top->addWidget(options_button_, 0, Qt::AlignTop);
+  top->addStretch(1);
+
+  auto* boxes = new QHBoxLayout;
+  for (FieldBox box :
+       {FieldBox::kTicket, FieldBox::kFieldTests, FieldBox::kSpecifications, FieldBox::kComments}) {
+    boxes->addWidget(BuildBox(box), 0, Qt::AlignTop);
+  }
+  boxes->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(boxes);
+  layout->addStretch(1);
+
+  options_window_ = new ConcreteOptionsWindow(page_, dialogs_, this);
+  options_window_->setWindowFlag(Qt::Window);
+  connect(options_window_, &ConcreteOptionsWindow::applied, this, [this](bool from_switch) {
+    editor_->Refresh();
+    if (from_switch) emit refreshViewsRequested();
+  });
+  connect(options_window_, &ConcreteOptionsWindow::multiplierTyped, editor_, &GridEditor::Refresh);
+  Refresh();
+}
+
+QWidget* ConcreteDataPage::BuildBox(FieldBox box) {
+  auto* group = new QGroupBox(ToQString(concrete::BoxTitle(box)), this);
+  auto* grid = new QGridLayout(group);
+  int index = 0;
+  for (const concrete::FieldInfo& info : concrete::AllFields()) {
+    if (info.box != box) continue;
+    const int row = index % kFieldsPerColumn;
+    const int col = (index / kFieldsPerColumn) * 2;
+    ++index;
+    if (info.field == Field::kDeviation) {
+      deviation_edit_ = new QPlainTextEdit(group);
+      deviation_edit_->setObjectName("Deviation");
+      deviation_edit_->setTabChangesFocus(true);
+      deviation_edit_->setFixedHeight(70);
+      connect(deviation_edit_, &QPlainTextEdit::textChanged, this, [this] {
+        if (refreshing_) return;
+        page_.data()[Field::kDeviation] = MemoFromQString(deviation_edit_->toPlainText());
+        session_.document().MarkModified();
+      });
+      grid->addWidget(new QLabel(ToQString(info.label), group), row, col, Qt::AlignTop);
+      grid->addWidget(deviation_edit_, row, col + 1);
+      continue;
+    }
+    auto* edit = new QLineEdit(group);
+    edit->setObjectName(ToQString(info.label));
+    edit->setFixedWidth(110);
+    const Field field = info.field;
+    connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+      if (refreshing_) return;
+      page_.data()[field] = ToStdString(text);
+      session_.document().MarkModified();
+    });
+    edits_[field] = edit;
+    grid->addWidget(new QLabel(ToQString(info.label), group), row, col);
+    grid->addWidget(edit, row, col + 1);
+  }
+  if (box == FieldBox::kSpecifications) {
+    auto* load = new QPushButton("Load Spec", group);
+    auto* save = new QPushButton("Save Spec", group);
+    connect(load, &QPushButton::clicked, this, &ConcreteDataPage::LoadSpecClick);
+    connect(save, &QPushButton::clicked, this, &ConcreteDataPage::SaveSpecClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load);
+    buttons->addWidget(save);
+    grid->addLayout(buttons, kFieldsPerColumn, 0, 1, 4);
+  }
+  return group;
+}
+
+void ConcreteDataPage::CylinderEdited() {
+  const int row = editor_->CurrentGridRow();
+  const int col = editor_->edited_column();
+  if (col == concrete::kDiameterCol || col == concrete::kMaxLoadCol) page_.RecalculateRow(row);
+  if (col == concrete::kAgeCol) {
+    if (const auto message = page_.CalculateTestDate(row, session_.document().headings())) {
+      dialogs_.ShowMessage(*message);
+    }
+  }
+  session_.document().MarkModified();
+}
+
+void ConcreteDataPage::ShowFields() {
+  refreshing_ = true;
+  for (auto& [field, edit] : edits_) {
+    const QString text = ToQString(page_.data()[field]);
+    if (edit->text() != text) edit->setText(text);
+  }
+  const QString deviation = MemoToQString(page_.data()[Field::kDeviation]);
+  if (deviation_edit_->toPlainText() != deviation) deviation_edit_->setPlainText(deviation);
+  refreshing_ = false;
+}
+
+void ConcreteDataPage::Refresh() {
+  editor_->Refresh();
+  ShowFields();
+}
+
+void ConcreteDataPage::CloseWindows() {
+  options_window_->close();
+}
+
+void ConcreteDataPage::OpenReportOptions() {
+  options_window_->show();
+  options_window_->raise();
+}
+
+void ConcreteDataPage::SaveSpecClick() {
+  FileDialogRequest request;
+  request.title = "Save Spec";
+  request.folder = session_.paths().workspace_folder;
+  request.filters = {kSpecFilter};
+  const auto chosen = dialogs_.ChooseSaveFile(request);
+  if (!chosen) return;
+  const Status saved = page_.SaveSpec(chosen->path);
+  if (!saved.ok()) dialogs_.ShowError(saved.error().message);
+}
+
+void ConcreteDataPage::LoadSpecClick() {
+  FileDialogRequest request;
+  request.title = "Load Spec";
+  request.folder = session_.paths().workspace_folder;
+  request.filters = {kSpecFilter};
+  const auto chosen = dialogs_.ChooseOpenFile(request);
+  if (!chosen) return;
+  const Status loaded = page_.LoadSpec(chosen->path);
+  if (!loaded.ok()) dialogs_.ShowError(loaded.error().message);
+  ShowFields();
+  session_.document().MarkModified();
+}
+
+}  // namespace qx::ui
