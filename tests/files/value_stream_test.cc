@@ -22,7 +22,9 @@ TEST(CountedTextTest, LengthByteCharactersAndZeroByte) {
       {"\u20ac\u2019", std::string("\x02\x80\x92\0", 4)},  // Windows-1252, not the low 8 bits
       {"\u0100x", std::string("\x02?x\0", 4)},  // not in Windows-1252, and never a zero byte
       {"\u0119", std::string("\x01?\0", 3)},
-      {std::string_view("a\0b", 3), std::string("\x03a?b\0", 5)},
+      {std::string_view("a\0b", 3), std::string("\x03"
+                                                "a?b\0",
+                                                5)},
   };
   for (const auto& c : cases) {
     std::string out;
