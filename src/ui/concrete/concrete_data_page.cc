@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,32 +54,43 @@ ConcreteDataPage::ConcreteDataPage(concrete::ConcretePage& page, Session& sessio
   view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setFixedSize(kColumnWidth * concrete::kCylinderCols + 2 * view->frameWidth() +
-                         view->verticalHeader()->sizeHint().width(),
+  const int row_header =
+      view->verticalHeader()->isHidden() ? 0 : view->verticalHeader()->sizeHint().width();
+  view->setFixedSize(kColumnWidth * concrete::kCylinderCols + 2 * view->frameWidth() + row_header,
                      view->horizontalHeader()->sizeHint().height() +
                          concrete::kLastCylinder * view->verticalHeader()->defaultSectionSize() +
                          2 * view->frameWidth());
 
-  options_button_ = new QPushButton("+", this);
+  // The page is taller than a small window: it scrolls as a whole.
+  auto* content = new QWidget;
+  options_button_ = new QPushButton("+", content);
   options_button_->setToolTip("Configure Options");
   options_button_->setFixedWidth(28);
   connect(options_button_, &QPushButton::clicked, this, &ConcreteDataPage::OpenReportOptions);
+  editor_->setParent(content);
   auto* top = new QHBoxLayout;
   top->addWidget(editor_);
   top->addWidget(options_button_, 0, Qt::AlignTop);
   top->addStretch(1);
 
-  auto* boxes = new QHBoxLayout;
-  for (FieldBox box :
-       {FieldBox::kTicket, FieldBox::kFieldTests, FieldBox::kSpecifications, FieldBox::kComments}) {
-    boxes->addWidget(BuildBox(box), 0, Qt::AlignTop);
-  }
-  boxes->addStretch(1);
+  auto* boxes = new QGridLayout;
+  boxes->addWidget(BuildBox(FieldBox::kTicket, content), 0, 0, Qt::AlignTop);
+  boxes->addWidget(BuildBox(FieldBox::kFieldTests, content), 0, 1, Qt::AlignTop);
+  boxes->addWidget(BuildBox(FieldBox::kSpecifications, content), 1, 0, Qt::AlignTop);
+  boxes->addWidget(BuildBox(FieldBox::kComments, content), 1, 1, Qt::AlignTop);
+  boxes->setColumnStretch(2, 1);
 
+  auto* content_layout = new QVBoxLayout(content);
+  content_layout->addLayout(top);
+  content_layout->addLayout(boxes);
+  content_layout->addStretch(1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(boxes);
-  layout->addStretch(1);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
 
   options_window_ = new ConcreteOptionsWindow(page_, dialogs_, this);
   options_window_->setWindowFlag(Qt::Window);
@@ -90,14 +102,16 @@ ConcreteDataPage::ConcreteDataPage(concrete::ConcretePage& page, Session& sessio
   Refresh();
 }
 
-QWidget* ConcreteDataPage::BuildBox(FieldBox box) {
-  auto* group = new QGroupBox(ToQString(concrete::BoxTitle(box)), this);
+QWidget* ConcreteDataPage::BuildBox(FieldBox box, QWidget* parent) {
+  auto* group = new QGroupBox(ToQString(concrete::BoxTitle(box)), parent);
   auto* grid = new QGridLayout(group);
+  // Ten specifications fill two columns of five.
+  const int per_column = box == FieldBox::kSpecifications ? 5 : kFieldsPerColumn;
   int index = 0;
   for (const concrete::FieldInfo& info : concrete::AllFields()) {
     if (info.box != box) continue;
-    const int row = index % kFieldsPerColumn;
-    const int col = (index / kFieldsPerColumn) * 2;
+    const int row = index % per_column;
+    const int col = (index / per_column) * 2;
     ++index;
     if (info.field == Field::kDeviation) {
       deviation_edit_ = new QPlainTextEdit(group);
@@ -134,7 +148,7 @@ QWidget* ConcreteDataPage::BuildBox(FieldBox box) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(load);
     buttons->addWidget(save);
-    grid->addLayout(buttons, kFieldsPerColumn, 0, 1, 4);
+    grid->addLayout(buttons, per_column, 0, 1, 4);
   }
   return group;
 }

@@ -42,7 +42,7 @@ class ConcreteDataPage : public DataPage {
   void LoadSpecClick();
 
  private:
-  QWidget* BuildBox(concrete::FieldBox box);
+  QWidget* BuildBox(concrete::FieldBox box, QWidget* parent);
   void CylinderEdited();
   void ShowFields();
 
