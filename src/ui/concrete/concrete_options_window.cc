@@ -151,8 +151,10 @@ void ConcreteOptionsWindow::Load() {
   strength_precision_->setValue(options.strength_decimals);
   for (auto [box, option] : switches_)
     box->setChecked(options.*option);
-  for (auto [edit, option] : texts_)
+  for (auto [edit, option] : texts_) {
     edit->setText(ToQString(options.*option));
+    edit->setCursorPosition(0);  // the start of a long text
+  }
   loading_ = false;
 }
 
