@@ -141,5 +141,16 @@ TEST_F(ConcretePageTest, TestDatesOnlyWhenTheOptionsAskForThem) {
   EXPECT_EQ(page.data().cylinders.Cell(kTestDateCol, 1), "3/8/2024");
 }
 
+// The cast field holds a date and a time; the date check of the headings
+// must not cut the time the test date does not use but the lab typed.
+TEST(ConcreteHeadingsTest, CastDateAndTimeSurviveTheDateFieldCheck) {
+  ScopedLocale locale{Locale::EnglishUnitedStates()};
+  Document document(CreateKindPages(NoWorkspaceContext()));
+  document.SelectKind(TestKind::kConcrete, Document::Selection::kFromMenu);
+  document.headings().SetText(kCastDateSlot, "3/1/2024 14:10");
+  document.NormalizeDateField(kCastDateSlot);
+  EXPECT_EQ(document.headings().Text(kCastDateSlot), "3/1/2024 14:10");
+}
+
 }  // namespace
 }  // namespace qx::concrete
