@@ -18,6 +18,7 @@
 
 #include "../ui_sieve/sieve_workspace.h"
 #include "core/base/safe_save.h"
+#include "core/workspace/ini_file.h"
 #include "kinds/concrete/concrete_options.h"
 #include "session/session.h"
 #include "support/fake_dialogs.h"
@@ -162,6 +163,19 @@ TEST_F(ConcreteDataPageTest, AnAgeThatDoesNotReadIsReportedWhenTestDatesAreOn) {
   ASSERT_TRUE(EnterCell(view(), ModelRow(1), concrete::kAgeCol, "seven"));
   ASSERT_FALSE(dialogs_.messages.empty());
   EXPECT_EQ(dialogs_.messages.back(), "Error! Cannot interpret number of days - seven");
+}
+
+TEST_F(ConcreteDataPageTest, DebugModeTellsWhatTheOptionsFileGets) {
+  IniFile settings = IniFile::LoadOrEmpty(session_->paths().MainSettingsFile());
+  settings.WriteBool("concrete", "debug", true);
+  ASSERT_TRUE(settings.Save(session_->paths().MainSettingsFile()).ok());
+  ui::ConcreteOptionsWindow window(DomainPage(), dialogs_);
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0], "found debugmode enabled in Quarnix.ini");
+  window.area_precision()->setValue(1);
+  ASSERT_EQ(dialogs_.messages.size(), 3u);
+  EXPECT_EQ(dialogs_.messages[1], "saving concrete configs");
+  EXPECT_EQ(dialogs_.messages[2], "saved concrete configs");
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ void ConcretePage::PrintReportBody(ReportRun& run) const {
   PrintConcreteReportBody(run, data_, options_);
 }
 
+bool ConcretePage::DebugMode() const {
+  return context().MainSettings().ReadBool("concrete", "debug", false);
+}
+
 Status ConcretePage::SaveSpec(const std::filesystem::path& chosen) const {
   return SaveSpecification(data_, chosen);
 }

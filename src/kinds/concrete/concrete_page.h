@@ -60,6 +60,10 @@ class ConcretePage final : public KindPage {
   // options ask for it; the message to show when the age does not read.
   std::optional<std::string> CalculateTestDate(int row, const HeadingTexts& headings);
 
+  // The "debug" switch of section "concrete" of "Quarnix.ini": the options
+  // window then tells what it does with the options file.
+  bool DebugMode() const;
+
   // "Save Spec" and "Load Spec".
   Status SaveSpec(const std::filesystem::path& chosen) const;
   Status LoadSpec(const std::filesystem::path& path);

@@ -120,6 +120,7 @@ ConcreteOptionsWindow::ConcreteOptionsWindow(concrete::ConcretePage& page, Dialo
   layout->addLayout(columns);
   layout->addLayout(buttons);
   Load();
+  if (page_.DebugMode()) dialogs_.ShowMessage("found debugmode enabled in Quarnix.ini");
 }
 
 QCheckBox* ConcreteOptionsWindow::AddSwitch(const char* text, bool ConcreteOptions::*option) {
@@ -179,7 +180,10 @@ ConcreteOptions ConcreteOptionsWindow::Collected() const {
 
 void ConcreteOptionsWindow::Apply(bool from_switch) {
   if (loading_) return;
+  const bool debug = page_.DebugMode();
+  if (debug) dialogs_.ShowMessage("saving concrete configs");
   const Status saved = page_.ApplyOptions(Collected());
+  if (debug && saved.ok()) dialogs_.ShowMessage("saved concrete configs");
   // Once applied there is nothing to cancel.
   cancel_button_->setEnabled(false);
   emit applied(from_switch);
