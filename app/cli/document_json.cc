@@ -14,6 +14,11 @@ nlohmann::ordered_json DocumentJson(const Document& document) {
     for (int slot : *slots)
       headings[std::to_string(slot)] = document.headings().Text(slot);
   }
+  // The two fields of the block that only a concrete test shows.
+  if (document.kind() == TestKind::kConcrete) {
+    headings["cylinders"] = document.headings().cylinders();
+    headings["weather"] = document.headings().weather();
+  }
   json["headings"] = headings;
 
   nlohmann::ordered_json fields = nlohmann::ordered_json::object();

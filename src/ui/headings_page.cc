@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/base/date.h"
@@ -99,6 +100,20 @@ HeadingsPage::HeadingsPage(Document& document, QWidget* parent)
   }
   cylinders_field_->setFixedWidth(kColumn3.width);
   weather_field_->setFixedWidth(kColumn5.width);
+  cylinders_field_->setObjectName(QStringLiteral("Cylinders"));
+  weather_field_->setObjectName(QStringLiteral("Weather"));
+  connect(cylinders_field_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (refreshing_) return;
+    document_.headings().set_cylinders(ToStdString(text));
+    document_.MarkModified();
+    emit edited();
+  });
+  connect(weather_field_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (refreshing_) return;
+    document_.headings().set_weather(ToStdString(text));
+    document_.MarkModified();
+    emit edited();
+  });
   SetConcreteFieldsVisible(false);
 
   // The buttons keep their size whatever the page's font size.
@@ -192,6 +207,17 @@ void HeadingsPage::RefreshFromDocument() {
       }
       field(slot)->setVisible(visible);
     }
+  }
+  for (auto [edit, text] : {std::pair{cylinders_field_, &texts.cylinders()},
+                            std::pair{weather_field_, &texts.weather()}}) {
+    if (edit->text() != ToQString(*text)) edit->setText(ToQString(*text));
+  }
+  // Only a concrete test has the cylinders and weather fields.
+  const bool concrete = document_.kind() == TestKind::kConcrete;
+  for (QWidget* widget :
+       {static_cast<QWidget*>(cylinders_label_), static_cast<QWidget*>(cylinders_field_),
+        static_cast<QWidget*>(weather_label_), static_cast<QWidget*>(weather_field_)}) {
+    widget->setVisible(concrete);
   }
   refreshing_ = false;
   LayOutHeadings();

@@ -7,6 +7,7 @@
 #include "ui/atterberg/atterberg_data_page.h"
 #include "ui/button_bar.h"
 #include "ui/coring/coring_data_page.h"
+#include "ui/concrete/concrete_data_page.h"
 #include "ui/data_page.h"
 #include "ui/hydrometer/hydrometer_data_page.h"
 #include "ui/densities/densities_data_page.h"
@@ -47,6 +48,7 @@ constexpr PageEntry kDataPages[] = {
     {TestKind::kHydrometer, &Create<HydrometerDataPage, hydrometer::HydrometerPage>},
     {TestKind::kProctor, &Create<ProctorDataPage, proctor::ProctorPage>},
     {TestKind::kDensities, &Create<DensitiesDataPage, densities::DensitiesPage>},
+    {TestKind::kConcrete, &Create<ConcreteDataPage, concrete::ConcretePage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,

@@ -25,12 +25,6 @@ TEST(Cp1252, MapsTheWesternCharacters) {
             "a?b");  // malformed UTF-8
 }
 
-TEST(Latin1AndLow8Bits, CountedTextCharacters) {
-  EXPECT_EQ(Latin1ToUtf8("\xE9"), "\u00E9");
-  EXPECT_EQ(Utf8ToLow8Bits("\u00E9"), "\xE9");
-  EXPECT_EQ(Utf8ToLow8Bits("\u20AC"), "\xAC");  // the code's low 8 bits
-}
-
 TEST(Lines, SplitAtEveryKindOfBreak) {
   EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines("a\r\n"), (std::vector<std::string>{"a"}));

@@ -19,8 +19,12 @@ TEST(CountedTextTest, LengthByteCharactersAndZeroByte) {
                              "25 MPa\0",
                              8)},
       {"\u00e9\u00b0", std::string("\x02\xE9\xB0\0", 4)},
-      {"\u20ac", std::string("\x01\xAC\0", 3)},  // U+20AC cut to its low 8 bits
-      {"\u0100x", std::string("\x02?x\0", 4)},   // low 8 bits zero: would end the value
+      {"\u20ac\u2019", std::string("\x02\x80\x92\0", 4)},  // Windows-1252, not the low 8 bits
+      {"\u0100x", std::string("\x02?x\0", 4)},  // not in Windows-1252, and never a zero byte
+      {"\u0119", std::string("\x01?\0", 3)},
+      {std::string_view("a\0b", 3), std::string("\x03"
+                                                "a?b\0",
+                                                5)},
   };
   for (const auto& c : cases) {
     std::string out;

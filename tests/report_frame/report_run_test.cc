@@ -106,7 +106,11 @@ TEST_F(FrameTest, KindsWithTheirOwnFootGetNoStandardFoot) {
     SetHeading(kRemarksSlot, "Remark");
     ReportRun& r = Run();
     const bool own = kind != TestKind::kSieve;
-    EXPECT_EQ(Drawn(kBuiltInDisclaimer.substr(0, 20)) || Drawn("Remark"), !own);
+    // The concrete body prints the remarks and the disclaimer in its own
+    // lower area; only the foot top tells that the frame drew no foot.
+    if (kind != TestKind::kConcrete) {
+      EXPECT_EQ(Drawn(kBuiltInDisclaimer.substr(0, 20)) || Drawn("Remark"), !own);
+    }
     EXPECT_DOUBLE_EQ(r.values().foot_top, own ? 10.5 : 8.25);
   }
 }

@@ -111,25 +111,6 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
-std::string Latin1ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes)
-    AppendUtf8(out, static_cast<std::uint8_t>(c));
-  return out;
-}
-
-std::string Utf8ToLow8Bits(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const char32_t cp = NextCodePoint(utf8, i);
-    out += static_cast<char>(cp == kInvalid ? '?' : (cp & 0xFF));
-  }
-  return out;
-}
-
 std::size_t Utf8Length(std::string_view utf8) {
   std::size_t count = 0;
   std::size_t i = 0;

@@ -17,13 +17,6 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // written as '?'; malformed UTF-8 bytes are written as '?' too.
 std::string Utf8ToCp1252(std::string_view utf8);
 
-// Latin-1 (ISO-8859-1): each byte is the character of that code.
-std::string Latin1ToUtf8(std::string_view bytes);
-
-// Each character's code cut to its low 8 bits, as the value stream files store
-// their texts.
-std::string Utf8ToLow8Bits(std::string_view utf8);
-
 // The number of characters (code points) of a UTF-8 text.
 std::size_t Utf8Length(std::string_view utf8);
 

@@ -67,8 +67,8 @@ class KindPage {
   virtual void OnSelected(Document& /*document*/) {}
 
   // Settings the page keeps for the whole workspace rather than for one test
-  // (the Proctor precisions): the workspace load has read them, and the page
-  // takes them from the context's configuration.
+  // (the Proctor precisions, the concrete options): the workspace load has
+  // read them, and the page takes them from the context or its files.
   virtual void OnWorkspaceLoaded() {}
   // The page's current values of those settings, copied into
   // `configuration`: the next workspace load keeps them where its file is

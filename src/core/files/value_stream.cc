@@ -8,7 +8,9 @@
 namespace qx {
 
 void WriteCountedText(std::string& out, std::string_view utf8) {
-  std::string bytes = Utf8ToLow8Bits(utf8);
+  // Windows-1252 as every other text of the program; a zero byte inside a
+  // value would end it early and shift every later value.
+  std::string bytes = Utf8ToCp1252(utf8);
   std::replace(bytes.begin(), bytes.end(), '\0', '?');
   out += static_cast<char>(std::min<std::size_t>(bytes.size(), 255));
   out += bytes;
@@ -26,7 +28,7 @@ std::string ReadCountedText(std::string_view data, std::size_t& position) {
   } else {
     position = end + 1;
   }
-  return Latin1ToUtf8(data.substr(start, end - start));
+  return Cp1252ToUtf8(data.substr(start, end - start));
 }
 
 Status ValueStreamWriter::Save(const std::filesystem::path& path) const {

@@ -2,10 +2,9 @@
 // values with nothing between them and no header.
 //
 // Counted text value on disk: one length byte (the text's length in
-// characters, 255 when longer), then one byte per character (the low 8 bits
-// of its code, so in effect ISO-8859-1), then a zero byte. Every character is
-// written, also past 255. Readers ignore the length byte and take the bytes up
-// to the zero byte.
+// characters, 255 when longer), then one byte per character in
+// Windows-1252, then a zero byte. Every character is written, also past 255.
+// Readers ignore the length byte and take the bytes up to the zero byte.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +17,9 @@
 
 namespace qx {
 
-// Appends one counted text value of `utf8` to `out`. A character whose low 8
-// bits are zero would end the value early and shift every later one, so it is
-// written as "?".
+// Appends one counted text value of `utf8` to `out`. A character that
+// Windows-1252 cannot hold is written as "?", and so is a zero character, which
+// would end the value early and shift every later one.
 void WriteCountedText(std::string& out, std::string_view utf8);
 
 // The counted text value at `position` of `data` as UTF-8, moving `position`

@@ -41,6 +41,8 @@ std::vector<std::string> HeadingTexts::Lines(int slot) const {
 void HeadingTexts::Clear() {
   for (auto& text : texts_)
     text.clear();
+  cylinders_.clear();
+  weather_.clear();
 }
 
 }  // namespace qx

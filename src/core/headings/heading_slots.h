@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qx {
@@ -37,11 +38,20 @@ class HeadingTexts {
   std::vector<std::string> Lines(int slot) const;
   bool HasLines(int slot) const { return !Lines(slot).empty(); }
 
+  // The two fields of the block that only Concrete shows and that have no
+  // slot number: the cylinders of the set and the weather.
+  const std::string& cylinders() const { return cylinders_; }
+  void set_cylinders(std::string text) { cylinders_ = std::move(text); }
+  const std::string& weather() const { return weather_; }
+  void set_weather(std::string text) { weather_ = std::move(text); }
+
   void Clear();
   friend bool operator==(const HeadingTexts&, const HeadingTexts&) = default;
 
  private:
   std::array<std::string, kLastSlot + 1> texts_;
+  std::string cylinders_;
+  std::string weather_;
 };
 
 }  // namespace qx

@@ -20,7 +20,7 @@ GridEditor::GridEditor(Grid& grid, Options options, std::function<void()> recomp
   view_ = new GridView(this);
   view_->setItemDelegate(new LiveCellDelegate(view_));
   view_->set_column_fit(options.column_fit);
-  view_->set_skipped_column(options.skipped_column);
+  view_->set_skipped_column(options.skipped_column, options.skipped_span);
   if (options.append_rows) view_->set_append_row([this] { AppendRow(); });
   if (options.skip_computed_rows) {
     std::set<int> model_rows;

@@ -34,6 +34,7 @@ class GridEditor : public QWidget {
     GridColumns columns;             // which grid columns hold numbers (the kind's)
     std::set<int> computed_columns;  // grey, not editable (grid columns)
     int skipped_column = -1;         // the cursor jumps over it (model column)
+    int skipped_span = 1;            // and over this many columns from it on
     GridView::ColumnFit column_fit;
     bool row_buttons = true;  // "&Insert Row" and "&Delete Row" under the grid
     bool append_rows = true;  // Down on the last row appends a row

@@ -133,14 +133,17 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     return AppendRow();
   }
   QModelIndex next = PastSkippedRows(current, QTableView::moveCursor(action, modifiers));
-  if (skipped_column_ < 0 || !next.isValid() || next.column() != skipped_column_ ||
-      !current.isValid() || current.column() == skipped_column_) {
+  const auto skipped = [this](int column) {
+    return column >= skipped_column_ && column < skipped_column_ + skipped_span_;
+  };
+  if (skipped_column_ < 0 || !next.isValid() || !skipped(next.column()) || !current.isValid() ||
+      skipped(current.column())) {
     return next;
   }
-  // Keep travelling one column further in the same direction.
+  // Keep travelling past the skipped columns in the same direction.
   const bool leftwards = next.row() < current.row() ||
                          (next.row() == current.row() && next.column() < current.column());
-  const int column = leftwards ? skipped_column_ - 1 : skipped_column_ + 1;
+  const int column = leftwards ? skipped_column_ - 1 : skipped_column_ + skipped_span_;
   if (column < 0 || column >= model()->columnCount()) return current;
   return model()->index(next.row(), column);
 }

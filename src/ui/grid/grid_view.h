@@ -29,7 +29,11 @@ class GridView : public QTableView {
   void set_column_fit(ColumnFit fit);
   // The column the cursor jumps over to its neighbour in the direction of
   // travel; -1 for none.
-  void set_skipped_column(int column) { skipped_column_ = column; }
+  // The cursor jumps over `span` columns from `column` on.
+  void set_skipped_column(int column, int span = 1) {
+    skipped_column_ = column;
+    skipped_span_ = span;
+  }
   int skipped_column() const { return skipped_column_; }
   // Rows the cursor never stops on (model rows): Up and Down jump over
   // them and a click on them is ignored.
@@ -65,6 +69,7 @@ class GridView : public QTableView {
   ColumnFit fit_;
   int skipped_column_ = -1;
   std::set<int> skipped_rows_;
+  int skipped_span_ = 1;
   std::function<void()> append_row_;
 };
 

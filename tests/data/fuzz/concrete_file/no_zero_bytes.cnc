@@ -1,0 +1,1 @@
+ÿéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabcéabc
