@@ -141,18 +141,11 @@ ReportInputs Session::MakeReportInputs() const {
   inputs.signature_folder = PathFromUtf8(paths().SignatureFolder());
   inputs.find_file = WorkspaceLookup();
   inputs.imperial = configuration_.unit_system == UnitSystem::kImperial;
-  // The page head and the disclaimer of a concrete report follow the
-  // concrete options.
-  const auto& concrete =
-      dynamic_cast<const concrete::ConcretePage&>(document_.page(TestKind::kConcrete));
-  inputs.concrete.justification = concrete.options().upper_right_side;
-  inputs.concrete.show_location_in_upper_area = concrete.options().location_in_upper_area;
-  inputs.concrete.show_dates_in_upper_area = concrete.options().dates_in_upper_area;
   inputs.concrete.cylinders = document_.headings().cylinders();
   if (document_.kind()) {
     inputs.disclaimer = ResolveDisclaimer(
-        *document_.kind(), [this](std::string_view name) { return ReadConfigFile(name); },
-        concrete.options().disclaimer);
+        *document_.kind(), [this](std::string_view name) { return ReadConfigFile(name); });
+    document_.page(*document_.kind()).AdjustReportInputs(inputs);
   }
   inputs.fonts = fonts_;
   return inputs;

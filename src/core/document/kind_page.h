@@ -21,6 +21,7 @@ namespace qx {
 
 class Document;
 class ReportRun;
+struct ReportInputs;
 class TextFileReader;
 
 // A named grid or field of a data page, as `quarnix-cli show` lists it.
@@ -100,6 +101,9 @@ class KindPage {
 
   // The kind's report body, drawn between the page head and the page foot.
   virtual void PrintReportBody(ReportRun& /*run*/) const {}
+  // What the kind's own options change in the page frame of its reports (the
+  // concrete options place the head's fields and give the disclaimer).
+  virtual void AdjustReportInputs(ReportInputs& /*inputs*/) const {}
 
  protected:
   const KindContext& context() const { return context_; }

@@ -2,6 +2,7 @@
 
 #include "core/base/text_util.h"
 #include "core/document/document.h"
+#include "core/report/report_inputs.h"
 #include "core/workspace/file_io.h"
 #include "core/workspace/workspace_paths.h"
 #include "kinds/concrete/concrete_file.h"
@@ -94,6 +95,13 @@ Status ConcretePage::Read(const OpenedFile& file, Document& document) {
 
 Result<WrittenFile> ConcretePage::Write(const Document& document) const {
   return WrittenFile{WriteConcreteFile(document.headings(), data_), {}};
+}
+
+void ConcretePage::AdjustReportInputs(ReportInputs& inputs) const {
+  inputs.concrete.justification = options_.upper_right_side;
+  inputs.concrete.show_location_in_upper_area = options_.location_in_upper_area;
+  inputs.concrete.show_dates_in_upper_area = options_.dates_in_upper_area;
+  inputs.disclaimer = options_.disclaimer;  // the options' text, not a file
 }
 
 void ConcretePage::PrintReportBody(ReportRun& run) const {

@@ -38,6 +38,7 @@ class ConcretePage final : public KindPage {
   Status Read(const OpenedFile& file, Document& document) override;
   Result<WrittenFile> Write(const Document& document) const override;
   void PrintReportBody(ReportRun& run) const override;
+  void AdjustReportInputs(ReportInputs& inputs) const override;
 
   ConcreteData& data() { return data_; }
   const ConcreteData& data() const { return data_; }
