@@ -1,5 +1,6 @@
 #include "kinds/all_kinds.h"
 
+#include "kinds/asphalt/asphalt_page.h"
 #include "kinds/atterberg/atterberg_page.h"
 #include "kinds/coring/coring_page.h"
 #include "kinds/hydrometer/hydrometer_page.h"
@@ -34,6 +35,7 @@ Pages CreateKindPages(const KindContext& context) {
   Add<coring::CoringPage>(pages, context);
   Add<hydrometer::HydrometerPage>(pages, context);
   Add<densities::DensitiesPage>(pages, context);
+  Add<asphalt::AsphaltPage>(pages, context);
   return pages;
 }
 
