@@ -4,6 +4,7 @@
 #include "core/document/document.h"
 #include "kinds/asphalt/asphalt_file.h"
 #include "kinds/asphalt/asphalt_report.h"
+#include "kinds/sieve/check_data.h"
 #include "kinds/sieve/sieve_options.h"
 
 namespace qx::asphalt {
@@ -40,6 +41,12 @@ Status AsphaltPage::Commit(Event event, int col, int row) {
   }
   if (event == Event::kGradation) inputs.percent_decimals = PercentDecimals();
   return Recalculate(data_, event, inputs);
+}
+
+std::string AsphaltPage::CheckData() {
+  return sieve::CheckData(data_.gradation, data_.dirty_dry, data_.clean_dry,
+                          [this](Grid&) { (void)Commit(Event::kGradation); })
+      .message;
 }
 
 void AsphaltPage::SwitchMethod(Method method) {

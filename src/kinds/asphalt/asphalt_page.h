@@ -40,6 +40,9 @@ class AsphaltPage final : public KindPage {
   void SwitchMethod(Method method);
   void SwitchMtd(bool on);
   void SetManual(bool on) { data_.manual = on; }
+  // The Check Data command on the gradation grid and the two dry masses;
+  // the message box's text.
+  std::string CheckData();
   // The gradation, extraction, moisture and maximum density commits.
   void Refresh();
 
