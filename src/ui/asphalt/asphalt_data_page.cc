@@ -35,16 +35,21 @@ namespace {
 using asphalt::Event;
 using asphalt::Method;
 
-constexpr int kLabelWidth = 170;
-constexpr int kValueWidth = 70;
+constexpr int kLabelWidth = 160;
+constexpr int kValueWidth = 68;
+constexpr int kWideValueWidth = 80;  // "0.000000" of the moisture content
+constexpr int kRowHeight = 20;
 
 // A fixed grid shows all its rows without scrolling.
-void FitFixedGrid(GridView* view, int rows, int value_cols, bool title_row) {
+void FitFixedGrid(GridView* view, int rows, int value_cols, bool title_row,
+                  int label_width = kLabelWidth, int value_width = kValueWidth) {
   view->verticalHeader()->show();
-  view->verticalHeader()->setFixedWidth(kLabelWidth);
+  view->verticalHeader()->setFixedWidth(label_width);
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setDefaultSectionSize(kRowHeight);
   view->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view->horizontalHeader()->setDefaultSectionSize(kValueWidth);
+  view->horizontalHeader()->setDefaultSectionSize(value_width);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   const int header = title_row ? view->horizontalHeader()->sizeHint().height() : 0;
@@ -62,31 +67,55 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
   setObjectName("Asphalt");
   asphalt::AsphaltData& data = page_.data();
 
-  // Left: the gradation with its surface area, the specimens, Check Data.
+  // Top: the gradation with its surface area; the moisture, maximum density
+  // and mix properties; the extraction and the results.
   auto* left = new QVBoxLayout;
   GridEditor* gradation =
       AddEditor(Which::kGradation, data.gradation, true,
                 {sieve::kPassingCol, asphalt::kFactorCol, asphalt::kAreaCol}, {}, true);
-  gradation->view()->setMinimumHeight(180);
   surface_area_label_ = new QLabel(this);
   surface_area_label_->setToolTip("TSA (m2/kg)");
   gradation->button_row()->addWidget(surface_area_label_);
   left->addWidget(gradation, 1);
 
+  auto* middle = new QVBoxLayout;
+  GridEditor* moisture = AddEditor(Which::kMoisture, data.moisture, false, {}, {3}, false);
+  FitFixedGrid(moisture->view(), 4, 1, false, kLabelWidth, kWideValueWidth);
+  GridEditor* max_density = AddEditor(Which::kMaxDensity, data.max_density, false, {}, {3}, false);
+  FitFixedGrid(max_density->view(), 4, 1, false, kLabelWidth, kWideValueWidth);
+  GridEditor* mix = AddEditor(Which::kMix, data.mix, true, {}, {}, false);
+  FitFixedGrid(mix->view(), asphalt::kTableRows - 1, 3, true);
+  middle->addWidget(moisture);
+  middle->addWidget(max_density);
+  middle->addWidget(mix);
+  middle->addStretch(1);
+
+  auto* right = new QVBoxLayout;
+  GridEditor* extraction = AddEditor(Which::kExtraction, data.extraction, false, {}, {}, false);
+  FitFixedGrid(extraction->view(), 6, 1, false);
+  GridEditor* results =
+      AddEditor(Which::kResults, data.results, true, {asphalt::kValueCol}, {}, false);
+  FitFixedGrid(results->view(), asphalt::kTableRows - 1, 3, true);
+  right->addWidget(extraction);
+  right->addWidget(results);
+  right->addStretch(1);
+
+  // Bottom: the specimens, Check Data and the options.
   GridEditor* specimens =
       AddEditor(Which::kSpecimens, data.specimens, true, {asphalt::kAverageCol}, {}, false);
-  left->addWidget(specimens);
+  FitFixedGrid(specimens->view(), asphalt::kSpecimenRows - 1, asphalt::kSpecimenCols - 1, true, 125,
+               55);
 
   auto* check_group = new QGroupBox("Check Data", this);
-  auto* check_layout = new QHBoxLayout(check_group);
+  auto* check_layout = new QGridLayout(check_group);
   dirty_dry_edit_ = new QLineEdit(check_group);
   clean_dry_edit_ = new QLineEdit(check_group);
   auto* check_button = new QPushButton("Check", check_group);
-  check_layout->addWidget(new QLabel("Dirty Dry", check_group));
-  check_layout->addWidget(dirty_dry_edit_);
-  check_layout->addWidget(new QLabel("Clean Dry", check_group));
-  check_layout->addWidget(clean_dry_edit_);
-  check_layout->addWidget(check_button);
+  check_layout->addWidget(new QLabel("Dirty Dry", check_group), 0, 0);
+  check_layout->addWidget(dirty_dry_edit_, 0, 1);
+  check_layout->addWidget(new QLabel("Clean Dry", check_group), 1, 0);
+  check_layout->addWidget(clean_dry_edit_, 1, 1);
+  check_layout->addWidget(check_button, 2, 1);
   connect(check_button, &QPushButton::clicked, this, &AsphaltDataPage::CheckClick);
   connect(dirty_dry_edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     page_.data().dirty_dry = ToStdString(text);
@@ -98,37 +127,22 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
   });
   dirty_dry_edit_->installEventFilter(this);
   clean_dry_edit_->installEventFilter(this);
-  left->addWidget(check_group);
+  auto* side = new QVBoxLayout;
+  side->addWidget(check_group);
+  side->addStretch(1);
 
-  // Middle: moisture, maximum density, mix properties.
-  auto* middle = new QVBoxLayout;
-  GridEditor* moisture = AddEditor(Which::kMoisture, data.moisture, false, {}, {3}, false);
-  FitFixedGrid(moisture->view(), 4, 1, false);
-  GridEditor* max_density = AddEditor(Which::kMaxDensity, data.max_density, false, {}, {3}, false);
-  FitFixedGrid(max_density->view(), 4, 1, false);
-  GridEditor* mix = AddEditor(Which::kMix, data.mix, true, {}, {}, false);
-  FitFixedGrid(mix->view(), asphalt::kTableRows - 1, 3, true);
-  middle->addWidget(moisture);
-  middle->addWidget(max_density);
-  middle->addWidget(mix);
-  middle->addStretch(1);
-
-  // Right: the method, the extraction, the results and the options.
-  auto* right = new QVBoxLayout;
-  right->addWidget(BuildOptions());
-  GridEditor* extraction = AddEditor(Which::kExtraction, data.extraction, false, {}, {}, false);
-  FitFixedGrid(extraction->view(), 6, 1, false);
-  GridEditor* results =
-      AddEditor(Which::kResults, data.results, true, {asphalt::kValueCol}, {}, false);
-  FitFixedGrid(results->view(), asphalt::kTableRows - 1, 3, true);
-  right->addWidget(extraction);
-  right->addWidget(results);
-  right->addStretch(1);
-
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left, 1);
-  layout->addLayout(middle, 0);
-  layout->addLayout(right, 0);
+  auto* top = new QHBoxLayout;
+  top->addLayout(left, 1);
+  top->addLayout(middle, 0);
+  top->addLayout(right, 0);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(specimens, 0, Qt::AlignTop);
+  bottom->addLayout(side, 0);
+  bottom->addWidget(BuildOptions(), 0, Qt::AlignTop);
+  bottom->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addLayout(bottom, 0);
   Refresh();
 }
 
