@@ -37,12 +37,13 @@ using asphalt::Method;
 
 constexpr int kLabelWidth = 160;
 constexpr int kValueWidth = 68;
-constexpr int kWideValueWidth = 80;  // "0.000000" of the moisture content
-constexpr int kRowHeight = 20;
+constexpr int kWideValueWidth = 74;  // "0.000000" of the moisture content
+constexpr int kRowHeight = 18;
 
 // A fixed grid shows all its rows without scrolling.
-void FitFixedGrid(GridView* view, int rows, int value_cols, bool title_row,
+void FitFixedGrid(GridEditor* editor, int rows, int value_cols, bool title_row,
                   int label_width = kLabelWidth, int value_width = kValueWidth) {
+  GridView* view = editor->view();
   view->verticalHeader()->show();
   view->verticalHeader()->setFixedWidth(label_width);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -51,12 +52,17 @@ void FitFixedGrid(GridView* view, int rows, int value_cols, bool title_row,
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->horizontalHeader()->setDefaultSectionSize(value_width);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The view fits its own title row to the titles, which may take more room
+  // than its size hint: the last row stays reachable.
+  view->setVerticalScrollBarPolicy(title_row ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   const int header = title_row ? view->horizontalHeader()->sizeHint().height() : 0;
   if (!title_row) view->horizontalHeader()->hide();
   view->setFixedSize(
       kLabelWidth + kValueWidth * value_cols + 2 * view->frameWidth(),
       header + rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
+  // The editor holds nothing else, so it takes the view's size and the
+  // page's layout cannot cut the grid's last row off.
+  editor->setFixedSize(view->size());
 }
 
 }  // namespace
@@ -80,11 +86,11 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
 
   auto* middle = new QVBoxLayout;
   GridEditor* moisture = AddEditor(Which::kMoisture, data.moisture, false, {}, {3}, false);
-  FitFixedGrid(moisture->view(), 4, 1, false, kLabelWidth, kWideValueWidth);
+  FitFixedGrid(moisture, 4, 1, false, kLabelWidth, kWideValueWidth);
   GridEditor* max_density = AddEditor(Which::kMaxDensity, data.max_density, false, {}, {3}, false);
-  FitFixedGrid(max_density->view(), 4, 1, false, kLabelWidth, kWideValueWidth);
+  FitFixedGrid(max_density, 4, 1, false, kLabelWidth, kWideValueWidth);
   GridEditor* mix = AddEditor(Which::kMix, data.mix, true, {}, {}, false);
-  FitFixedGrid(mix->view(), asphalt::kTableRows - 1, 3, true);
+  FitFixedGrid(mix, asphalt::kTableRows - 1, 3, true);
   middle->addWidget(moisture);
   middle->addWidget(max_density);
   middle->addWidget(mix);
@@ -92,10 +98,10 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
 
   auto* right = new QVBoxLayout;
   GridEditor* extraction = AddEditor(Which::kExtraction, data.extraction, false, {}, {}, false);
-  FitFixedGrid(extraction->view(), 6, 1, false);
+  FitFixedGrid(extraction, 6, 1, false);
   GridEditor* results =
       AddEditor(Which::kResults, data.results, true, {asphalt::kValueCol}, {}, false);
-  FitFixedGrid(results->view(), asphalt::kTableRows - 1, 3, true);
+  FitFixedGrid(results, asphalt::kTableRows - 1, 3, true);
   right->addWidget(extraction);
   right->addWidget(results);
   right->addStretch(1);
@@ -103,8 +109,7 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
   // Bottom: the specimens, Check Data and the options.
   GridEditor* specimens =
       AddEditor(Which::kSpecimens, data.specimens, true, {asphalt::kAverageCol}, {}, false);
-  FitFixedGrid(specimens->view(), asphalt::kSpecimenRows - 1, asphalt::kSpecimenCols - 1, true, 125,
-               55);
+  FitFixedGrid(specimens, asphalt::kSpecimenRows - 1, asphalt::kSpecimenCols - 1, true, 125, 55);
 
   auto* check_group = new QGroupBox("Check Data", this);
   auto* check_layout = new QGridLayout(check_group);
