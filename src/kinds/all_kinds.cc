@@ -1,5 +1,6 @@
 #include "kinds/all_kinds.h"
 
+#include "kinds/asphalt/asphalt_page.h"
 #include "kinds/atterberg/atterberg_page.h"
 #include "kinds/coring/coring_page.h"
 #include "kinds/hydrometer/hydrometer_page.h"
@@ -36,6 +37,7 @@ Pages CreateKindPages(const KindContext& context) {
   Add<hydrometer::HydrometerPage>(pages, context);
   Add<densities::DensitiesPage>(pages, context);
   Add<concrete::ConcretePage>(pages, context);
+  Add<asphalt::AsphaltPage>(pages, context);
   return pages;
 }
 

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "session/session.h"
+#include "ui/asphalt/asphalt_data_page.h"
 #include "ui/atterberg/atterberg_data_page.h"
 #include "ui/button_bar.h"
 #include "ui/coring/coring_data_page.h"
@@ -49,6 +50,7 @@ constexpr PageEntry kDataPages[] = {
     {TestKind::kProctor, &Create<ProctorDataPage, proctor::ProctorPage>},
     {TestKind::kDensities, &Create<DensitiesDataPage, densities::DensitiesPage>},
     {TestKind::kConcrete, &Create<ConcreteDataPage, concrete::ConcretePage>},
+    {TestKind::kAsphalt, &Create<AsphaltDataPage, asphalt::AsphaltPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,

@@ -66,6 +66,12 @@ void GridTableModel::SetComputedColumns(std::set<int> columns) {
   CellsChanged();
 }
 
+void GridTableModel::SetComputedRows(std::set<int> rows) {
+  if (rows == options_.computed_rows) return;
+  options_.computed_rows = std::move(rows);
+  CellsChanged();
+}
+
 int GridTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : grid_->RowCount() - FirstRow();
 }

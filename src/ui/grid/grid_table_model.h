@@ -64,6 +64,8 @@ class GridTableModel : public QAbstractTableModel {
   // same object, so views and their selection models never point at a model
   // that was replaced.
   void SetComputedColumns(std::set<int> columns);
+  // The same for the grey rows (a page whose computed rows change with a mode).
+  void SetComputedRows(std::set<int> rows);
 
   // The cell's text is not a number although its column holds numbers (a
   // computed column is never marked).

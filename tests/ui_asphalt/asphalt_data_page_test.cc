@@ -1,0 +1,183 @@
+// The Asphalt data page: typing runs the recalculation chain, the method
+// and option switches recompute at once, manual entry changes the grey rows,
+// Down and Up move between the grids, and an opened file is shown.
+#include "ui/asphalt/asphalt_data_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/base/locale.h"
+#include "session/session.h"
+#include "support/fake_dialogs.h"
+#include "support/workspace_copy.h"
+#include "ui/grid/grid_editor.h"
+#include "ui/grid/grid_table_model.h"
+#include "ui/grid/grid_view.h"
+// The cell typing helpers are shared with the Sieve page's tests.
+#include "../ui_sieve/sieve_workspace.h"
+
+namespace qx::testing {
+namespace {
+
+using asphalt::Method;
+using Which = ui::AsphaltDataPage::Which;
+
+class AsphaltWorkspace {
+ public:
+  AsphaltWorkspace() {
+    session_ = std::make_unique<Session>(copy_.folder());
+    session_->document().SelectKind(TestKind::kAsphalt, Document::Selection::kFromMenu);
+  }
+  Session& session() { return *session_; }
+  const WorkspaceCopy& copy() const { return copy_; }
+
+ private:
+  ScopedLocale locale_{Locale::EnglishUnitedStates()};
+  WorkspaceCopy copy_;
+  std::unique_ptr<Session> session_;
+};
+
+asphalt::AsphaltPage& DomainPage(Session& session) {
+  return dynamic_cast<asphalt::AsphaltPage&>(session.document().page(TestKind::kAsphalt));
+}
+
+class AsphaltDataPageTest : public ::testing::Test {
+ protected:
+  AsphaltDataPageTest() : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
+    page_.resize(1250, 800);
+    page_.show();
+  }
+
+  QTableView* view(Which which) { return page_.editor(which)->view(); }
+  const asphalt::AsphaltData& data() { return page_.asphalt_page().data(); }
+  Document& document() { return workspace_.session().document(); }
+  QWidget* Focused() { return page_.focusWidget(); }
+  QModelIndex Current(Which which) { return view(which)->currentIndex(); }
+
+  AsphaltWorkspace workspace_;
+  FakeDialogs dialogs_;
+  ui::AsphaltDataPage page_;
+};
+
+TEST_F(AsphaltDataPageTest, TypingTheIgnitionWeighingsGivesTheContent) {
+  // Mix properties: a title row; row 7 (Initial Weight) is model row 6.
+  ASSERT_TRUE(EnterCell(view(Which::kMix), 6, 0, "1200.0"));
+  QTableView* moisture = view(Which::kMoisture);
+  ASSERT_TRUE(EnterCell(moisture, 0, 0, "500"));
+  ASSERT_TRUE(EnterCell(moisture, 1, 0, "500"));
+  ASSERT_TRUE(EnterCell(moisture, 2, 0, "100"));
+  EXPECT_EQ(CellText(moisture, 3, 0), "0.000000");
+  ASSERT_TRUE(EnterCell(view(Which::kExtraction), 0, 0, "70.0"));
+  ASSERT_TRUE(EnterCell(view(Which::kExtraction), 1, 0, "0.30"));
+  QTableView* results = view(Which::kResults);
+  EXPECT_EQ(CellText(results, 0, 0), "1130.0");
+  EXPECT_EQ(CellText(results, 5, 0), "5.89");
+  EXPECT_EQ(CellText(results, 6, 0), "5.57");
+  EXPECT_TRUE(document().modified());
+  // The calculated column cannot be entered.
+  EXPECT_FALSE(results->model()->flags(results->model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST_F(AsphaltDataPageTest, MethodSwitchRelabelsAndRecomputes) {
+  page_.method_button(Method::kReflux)->click();
+  EXPECT_EQ(data().method, Method::kReflux);
+  QTableView* extraction = view(Which::kExtraction);
+  EXPECT_EQ(extraction->model()->rowCount(), 6);
+  EXPECT_EQ(extraction->model()->headerData(2, Qt::Vertical).toString(), "After Tare");
+  const char* values[] = {"500", "1700", "1630", "20", "20.5", "100"};
+  for (int row = 0; row < 6; ++row)
+    ASSERT_TRUE(EnterCell(extraction, row, 0, values[row]));
+  EXPECT_EQ(CellText(view(Which::kResults), 6, 0), "5.75");
+
+  page_.method_button(Method::kIgnition)->click();
+  EXPECT_EQ(extraction->model()->rowCount(), 2);
+  EXPECT_EQ(CellText(view(Which::kResults), 6, 0), "");
+}
+
+TEST_F(AsphaltDataPageTest, SpecimenTypingAveragesAndManualEntryChangesTheGreyRows) {
+  QTableView* specimens = view(Which::kSpecimens);
+  // Title row above; grid row 1 is model row 0, grid column 1 model column 0.
+  ASSERT_TRUE(EnterCell(specimens, 0, 0, "1200.0"));
+  ASSERT_TRUE(EnterCell(specimens, 1, 0, "690.0"));
+  ASSERT_TRUE(EnterCell(specimens, 2, 0, "1205.0"));
+  ASSERT_TRUE(EnterCell(specimens, 3, 0, "25"));
+  EXPECT_FALSE(CellText(specimens, 10, 0).isEmpty());
+  EXPECT_EQ(CellText(specimens, 10, 4), CellText(specimens, 10, 0));
+  const auto editable = [&](int row, int col) {
+    return bool(specimens->model()->flags(specimens->model()->index(row, col)) &
+                Qt::ItemIsEditable);
+  };
+  EXPECT_TRUE(editable(0, 0));
+  EXPECT_FALSE(editable(7, 0));
+  page_.manual_box()->click();
+  EXPECT_TRUE(data().manual);
+  EXPECT_FALSE(editable(0, 0));
+  EXPECT_TRUE(editable(7, 0));
+  EXPECT_EQ(Current(Which::kSpecimens).row(), 7);
+}
+
+TEST_F(AsphaltDataPageTest, DownAndUpMoveBetweenTheGrids) {
+  QTableView* specimens = view(Which::kSpecimens);
+  specimens->setFocus();
+  specimens->setCurrentIndex(specimens->model()->index(10, 0));
+  QTest::keyClick(specimens, Qt::Key_Down);
+  EXPECT_EQ(Focused(), page_.dirty_dry_edit());
+  QTest::keyClick(page_.dirty_dry_edit(), Qt::Key_Down);
+  EXPECT_EQ(Focused(), page_.clean_dry_edit());
+  QTest::keyClick(page_.clean_dry_edit(), Qt::Key_Down);
+  EXPECT_EQ(Focused(), view(Which::kMoisture));
+  EXPECT_EQ(Current(Which::kMoisture).row(), 0);
+
+  QTableView* moisture = view(Which::kMoisture);
+  moisture->setCurrentIndex(moisture->model()->index(2, 0));
+  QTest::keyClick(moisture, Qt::Key_Down);
+  EXPECT_EQ(Focused(), view(Which::kMaxDensity));
+  QTableView* max_density = view(Which::kMaxDensity);
+  max_density->setCurrentIndex(max_density->model()->index(2, 0));
+  QTest::keyClick(max_density, Qt::Key_Down);
+  EXPECT_EQ(Focused(), view(Which::kMix));
+  EXPECT_EQ(Current(Which::kMix).row(), 0);
+  EXPECT_EQ(Current(Which::kMix).column(), 2);
+
+  QTableView* mix = view(Which::kMix);
+  mix->setCurrentIndex(mix->model()->index(6, 0));
+  QTest::keyClick(mix, Qt::Key_Down);
+  EXPECT_EQ(Focused(), view(Which::kExtraction));
+  QTableView* extraction = view(Which::kExtraction);
+  extraction->setCurrentIndex(extraction->model()->index(1, 0));
+  QTest::keyClick(extraction, Qt::Key_Down);
+  EXPECT_EQ(Focused(), view(Which::kResults));
+  EXPECT_EQ(Current(Which::kResults).row(), 0);
+
+  QTest::keyClick(view(Which::kResults), Qt::Key_Up);
+  EXPECT_EQ(Focused(), mix);
+  EXPECT_EQ(Current(Which::kMix).row(), 6);
+
+  specimens->setFocus();
+  specimens->setCurrentIndex(specimens->model()->index(0, 1));
+  QTest::keyClick(specimens, Qt::Key_Up);
+  EXPECT_EQ(Focused(), view(Which::kGradation));
+}
+
+TEST_F(AsphaltDataPageTest, AnOpenedFileIsShown) {
+  const auto opened =
+      document().Open(std::filesystem::path(workspace_.copy().folder()) / "24-0412-3.ash");
+  ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
+  page_.Refresh();
+  EXPECT_EQ(CellText(view(Which::kResults), 6, 0), "5.56");
+  EXPECT_EQ(CellText(view(Which::kSpecimens), 10, 4), "2338");
+  EXPECT_EQ(page_.dirty_dry_edit()->text(), "1130.0");
+  EXPECT_TRUE(page_.method_button(Method::kIgnition)->isChecked());
+  EXPECT_TRUE(page_.mtd_box()->isChecked());
+  EXPECT_TRUE(page_.surface_area_label()->text().startsWith("Total Surface  Area: "));
+}
+
+}  // namespace
+}  // namespace qx::testing
