@@ -4,6 +4,7 @@
 #include "kinds/coring/coring_page.h"
 #include "kinds/hydrometer/hydrometer_page.h"
 #include "kinds/densities/densities_page.h"
+#include "kinds/log/log_page.h"
 #include "kinds/placeholder_page.h"
 #include "kinds/proctor/proctor_page.h"
 #include "kinds/sieve/sieve_page.h"
@@ -34,6 +35,7 @@ Pages CreateKindPages(const KindContext& context) {
   Add<coring::CoringPage>(pages, context);
   Add<hydrometer::HydrometerPage>(pages, context);
   Add<densities::DensitiesPage>(pages, context);
+  Add<borehole::LogPage>(pages, context);
   return pages;
 }
 
