@@ -10,6 +10,7 @@
 #include "core/workspace/file_io.h"
 #include "core/workspace/workspace_paths.h"
 #include "kinds/all_kinds.h"
+#include "kinds/log/log_page.h"
 
 namespace qx {
 namespace {
@@ -144,6 +145,11 @@ ReportInputs Session::MakeReportInputs() const {
   if (document_.kind()) {
     inputs.disclaimer = ResolveDisclaimer(
         *document_.kind(), [this](std::string_view name) { return ReadConfigFile(name); });
+  }
+  if (document_.kind() == TestKind::kLog) {
+    // A plate number typed as "*BH-12" becomes the page title.
+    inputs.log_plate_number =
+        dynamic_cast<const borehole::LogPage&>(document_.page(TestKind::kLog)).data().plate_number;
   }
   inputs.fonts = fonts_;
   return inputs;

@@ -9,6 +9,7 @@
 #include "ui/coring/coring_data_page.h"
 #include "ui/data_page.h"
 #include "ui/hydrometer/hydrometer_data_page.h"
+#include "ui/log/log_data_page.h"
 #include "ui/densities/densities_data_page.h"
 #include "ui/main_window.h"
 #include "ui/proctor/proctor_data_page.h"
@@ -47,6 +48,7 @@ constexpr PageEntry kDataPages[] = {
     {TestKind::kHydrometer, &Create<HydrometerDataPage, hydrometer::HydrometerPage>},
     {TestKind::kProctor, &Create<ProctorDataPage, proctor::ProctorPage>},
     {TestKind::kDensities, &Create<DensitiesDataPage, densities::DensitiesPage>},
+    {TestKind::kLog, &Create<LogDataPage, borehole::LogPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
@@ -97,6 +99,12 @@ void InstallPages(MainWindow& window, Session& session, Dialogs& dialogs,
   hooks.write_density_labels = [&session] {
     const auto& page = dynamic_cast<const densities::DensitiesPage&>(
         session.document().page(TestKind::kDensities));
+    return page.SaveLayoutFile();
+  };
+  // The log layout is the workspace's too, written as it is then.
+  hooks.write_log_config = [&session] {
+    const auto& page =
+        dynamic_cast<const borehole::LogPage&>(session.document().page(TestKind::kLog));
     return page.SaveLayoutFile();
   };
   window.SetProgramEndHooks(std::move(hooks));

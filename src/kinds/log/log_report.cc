@@ -134,15 +134,16 @@ void Sheet::BottomBlock(double bottom) {
   if (memo_lines > 1) s_ -= (memo_lines - 1) * lh;
   // Long remarks must not leave the sheet without height.
   s_ = std::max(s_, h_ + kMinSheetHeight);
+  const double side_panel = c_.PageWidth() - 2;
   c_.set_y(s_ + lh);
   if (plate_line) {
-    c_.PrintLeft("Plate Number", c_.PageWidth() - 2);
+    c_.PrintLeft("Plate Number", side_panel);
     c_.PrintRight(plate, c_.PageWidth() - c_.MarginRight());
-    c_.CrLf();
   }
+  // The remarks keep clear of the plate number's side panel.
   if (memo_lines > 0) {
     Memo(run_.document().headings().Text(kRemarksSlot), c_.MarginLeft(),
-         c_.PageWidth() - c_.MarginRight(), c_.y());
+         plate_line ? side_panel - 0.1 : c_.PageWidth() - c_.MarginRight(), s_ + lh);
   }
 }
 
