@@ -5,7 +5,9 @@
 namespace qx::testing {
 namespace {
 
-TEST_F(GoldenReportTest, LogReport) { ExpectStoredListing({"log_report", "24-0410-12.bor"}); }
+TEST_F(GoldenReportTest, LogReport) {
+  ExpectStoredListing({"log_report", "24-0410-12.bor"});
+}
 
 }  // namespace
 }  // namespace qx::testing

@@ -33,7 +33,9 @@ TypeListEditor::TypeListEditor(const std::string& file_bytes, QWidget* parent)
   resize(2 * kColumnWidth + 60, 320);
 }
 
-TypeListEditor::~TypeListEditor() { delete editor_; }
+TypeListEditor::~TypeListEditor() {
+  delete editor_;
+}
 
 std::string TypeListEditor::Bytes() const {
   return PatternEditorBytes(grid_);
