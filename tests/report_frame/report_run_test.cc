@@ -106,7 +106,10 @@ TEST_F(FrameTest, KindsWithTheirOwnFootGetNoStandardFoot) {
     SetHeading(kRemarksSlot, "Remark");
     ReportRun& r = Run();
     const bool own = kind != TestKind::kSieve;
-    EXPECT_EQ(Drawn(kBuiltInDisclaimer.substr(0, 20)) || Drawn("Remark"), !own);
+    // The log sheet prints the remarks under itself, in its own body.
+    const bool remarks_in_body = kind == TestKind::kLog;
+    EXPECT_EQ(Drawn(kBuiltInDisclaimer.substr(0, 20)) || (!remarks_in_body && Drawn("Remark")),
+              !own);
     EXPECT_DOUBLE_EQ(r.values().foot_top, own ? 10.5 : 8.25);
   }
 }

@@ -11,6 +11,7 @@
 #include "kinds/log/log_choices.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_view.h"
+#include "ui/log/pattern_cell_delegate.h"
 #include "ui/log/pattern_picker.h"
 #include "ui/qt_text.h"
 
@@ -51,6 +52,12 @@ LogDataPage::LogDataPage(LogPage& page, Session& session, Dialogs& /*dialogs*/, 
   well->view()->setColumnWidth(kWFill, 100);
   well->setToolTip("To generate fill material aptterns, enter sand, bentonite or cuttings.");
   comments->view()->setColumnWidth(kCComment, 200);
+  soils_->view()->setItemDelegateForColumn(
+      kLPattern, new PatternCellDelegate(page_.patterns().soils, PatternCellDelegate::Style::kTiled,
+                                         soils_->view()));
+  samples_->view()->setItemDelegateForColumn(
+      kSSymbol, new PatternCellDelegate(page_.patterns().samples,
+                                        PatternCellDelegate::Style::kSymbol, samples_->view()));
 
   auto* soil_button = new QPushButton("..", soils_);
   soil_button->setObjectName("soilPatternButton");
