@@ -2,10 +2,11 @@
 
 #include "kinds/asphalt/asphalt_page.h"
 #include "kinds/atterberg/atterberg_page.h"
-#include "kinds/coring/coring_page.h"
-#include "kinds/hydrometer/hydrometer_page.h"
-#include "kinds/densities/densities_page.h"
 #include "kinds/concrete/concrete_page.h"
+#include "kinds/coring/coring_page.h"
+#include "kinds/densities/densities_page.h"
+#include "kinds/hydrometer/hydrometer_page.h"
+#include "kinds/log/log_page.h"
 #include "kinds/placeholder_page.h"
 #include "kinds/proctor/proctor_page.h"
 #include "kinds/sieve/sieve_page.h"
@@ -38,6 +39,7 @@ Pages CreateKindPages(const KindContext& context) {
   Add<densities::DensitiesPage>(pages, context);
   Add<concrete::ConcretePage>(pages, context);
   Add<asphalt::AsphaltPage>(pages, context);
+  Add<borehole::LogPage>(pages, context);
   return pages;
 }
 

@@ -7,11 +7,12 @@
 #include "ui/asphalt/asphalt_data_page.h"
 #include "ui/atterberg/atterberg_data_page.h"
 #include "ui/button_bar.h"
-#include "ui/coring/coring_data_page.h"
 #include "ui/concrete/concrete_data_page.h"
+#include "ui/coring/coring_data_page.h"
 #include "ui/data_page.h"
-#include "ui/hydrometer/hydrometer_data_page.h"
 #include "ui/densities/densities_data_page.h"
+#include "ui/hydrometer/hydrometer_data_page.h"
+#include "ui/log/log_data_page.h"
 #include "ui/main_window.h"
 #include "ui/proctor/proctor_data_page.h"
 #include "ui/report/report_controller.h"
@@ -51,6 +52,7 @@ constexpr PageEntry kDataPages[] = {
     {TestKind::kDensities, &Create<DensitiesDataPage, densities::DensitiesPage>},
     {TestKind::kConcrete, &Create<ConcreteDataPage, concrete::ConcretePage>},
     {TestKind::kAsphalt, &Create<AsphaltDataPage, asphalt::AsphaltPage>},
+    {TestKind::kLog, &Create<LogDataPage, borehole::LogPage>},
 };
 
 ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& dialogs,
@@ -101,6 +103,12 @@ void InstallPages(MainWindow& window, Session& session, Dialogs& dialogs,
   hooks.write_density_labels = [&session] {
     const auto& page = dynamic_cast<const densities::DensitiesPage&>(
         session.document().page(TestKind::kDensities));
+    return page.SaveLayoutFile();
+  };
+  // The log layout is the workspace's too, written as it is then.
+  hooks.write_log_config = [&session] {
+    const auto& page =
+        dynamic_cast<const borehole::LogPage&>(session.document().page(TestKind::kLog));
     return page.SaveLayoutFile();
   };
   window.SetProgramEndHooks(std::move(hooks));

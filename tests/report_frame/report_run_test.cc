@@ -107,9 +107,12 @@ TEST_F(FrameTest, KindsWithTheirOwnFootGetNoStandardFoot) {
     ReportRun& r = Run();
     const bool own = kind != TestKind::kSieve;
     // The concrete body prints the remarks and the disclaimer in its own
-    // lower area; only the foot top tells that the frame drew no foot.
+    // lower area, the log sheet the remarks under itself: only the foot top
+    // tells that the frame drew no foot.
     if (kind != TestKind::kConcrete) {
-      EXPECT_EQ(Drawn(kBuiltInDisclaimer.substr(0, 20)) || Drawn("Remark"), !own);
+      const bool remarks_in_body = kind == TestKind::kLog;
+      EXPECT_EQ(Drawn(kBuiltInDisclaimer.substr(0, 20)) || (!remarks_in_body && Drawn("Remark")),
+                !own);
     }
     EXPECT_DOUBLE_EQ(r.values().foot_top, own ? 10.5 : 8.25);
   }
