@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "core/files/end_line.h"
 #include "core/files/packed_date.h"
@@ -33,9 +34,8 @@ struct FileCloser {
 
 }  // namespace
 
-HeaderParse ReadTextHeader(std::string_view bytes, bool more_follows, bool asphalt,
-                           SearchRow& row) {
-  TextFileReader reader{std::string(bytes)};
+HeaderParse ReadTextHeader(std::string bytes, bool more_follows, bool asphalt, SearchRow& row) {
+  TextFileReader reader{std::move(bytes)};
   if (asphalt) reader.ReadLine();  // the flag line before the headings
   row.cells[kJobNumberColumn] = reader.ReadLine();
   reader.ReadLine();
@@ -55,8 +55,9 @@ HeaderParse ReadTextHeader(std::string_view bytes, bool more_follows, bool aspha
   return Outcome(reader.AtEnd(), more_follows);
 }
 
-HeaderParse ReadRecordHeader(std::string_view bytes, bool more_follows, SearchRow& row) {
-  RecordFileReader reader{std::string(bytes)};
+HeaderParse ReadRecordHeader(std::string bytes, bool more_follows, SearchRow& row) {
+  const std::size_t size = bytes.size();
+  RecordFileReader reader{std::move(bytes)};
   Record record{};
   reader.Next(record);
   row.cells[kJobNumberColumn] = ReadShortText(record, 0, 20);
@@ -75,11 +76,11 @@ HeaderParse ReadRecordHeader(std::string_view bytes, bool more_follows, SearchRo
   }
   // Nine records are all a header needs; a prefix shorter than them may
   // simply be a short file.
-  return Outcome(bytes.size() < 9 * static_cast<std::size_t>(kRecordSize), more_follows);
+  return Outcome(size < 9 * static_cast<std::size_t>(kRecordSize), more_follows);
 }
 
-HeaderParse ReadConcreteHeader(std::string_view bytes, bool more_follows, SearchRow& row) {
-  ValueStreamReader reader{std::string(bytes)};
+HeaderParse ReadConcreteHeader(std::string bytes, bool more_follows, SearchRow& row) {
+  ValueStreamReader reader{std::move(bytes)};
   std::string value;
   for (int number = 1; number <= 26; ++number) {
     value = reader.Read();
@@ -112,13 +113,12 @@ Result<FilePrefix> ReadFilePrefix(const std::filesystem::path& path, std::size_t
   FilePrefix prefix;
   // One byte more than asked tells whether the file goes on.
   const std::size_t wanted = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
-  constexpr std::size_t kChunk = 64 * 1024;
+  constexpr std::size_t kChunk = 16 * 1024;
+  char chunk[kChunk];
   while (prefix.bytes.size() < wanted) {
-    const std::size_t old_size = prefix.bytes.size();
-    const std::size_t step = std::min(kChunk, wanted - old_size);
-    prefix.bytes.resize(old_size + step);
-    const std::size_t got = std::fread(prefix.bytes.data() + old_size, 1, step, file.get());
-    prefix.bytes.resize(old_size + got);
+    const std::size_t step = std::min(kChunk, wanted - prefix.bytes.size());
+    const std::size_t got = std::fread(chunk, 1, step, file.get());
+    prefix.bytes.append(chunk, got);
     if (got < step) {
       if (std::ferror(file.get())) return Error{"cannot read " + path.string()};
       break;
@@ -132,24 +132,25 @@ Result<FilePrefix> ReadFilePrefix(const std::filesystem::path& path, std::size_t
 }
 
 Status ReadHeader(const std::filesystem::path& path, const SearchKind& kind, SearchRow& row) {
-  const auto parse = [&](const FilePrefix& prefix) {
+  const auto parse = [&](FilePrefix& prefix) {
     switch (kind.family) {
       case HeaderFamily::kText:
-        return ReadTextHeader(prefix.bytes, prefix.more_follows, kind.extension == ".ash", row);
+        return ReadTextHeader(std::move(prefix.bytes), prefix.more_follows,
+                              kind.extension == ".ash", row);
       case HeaderFamily::kRecord:
-        return ReadRecordHeader(prefix.bytes, prefix.more_follows, row);
+        return ReadRecordHeader(std::move(prefix.bytes), prefix.more_follows, row);
       case HeaderFamily::kConcrete:
-        return ReadConcreteHeader(prefix.bytes, prefix.more_follows, row);
+        return ReadConcreteHeader(std::move(prefix.bytes), prefix.more_follows, row);
     }
     return HeaderParse::kComplete;
   };
   Result<FilePrefix> prefix = ReadFilePrefix(path, kHeaderPrefixBytes);
   if (!prefix) return prefix.error();
-  if (parse(*prefix) == HeaderParse::kComplete) return Status::Ok();
+  if (parse(prefix.value()) == HeaderParse::kComplete) return Status::Ok();
   // A long memo: the whole file.
   prefix = ReadFilePrefix(path, std::numeric_limits<std::size_t>::max());
   if (!prefix) return prefix.error();
-  parse(*prefix);
+  parse(prefix.value());
   return Status::Ok();
 }
 

@@ -25,10 +25,11 @@ enum class HeaderParse {
 };
 
 // Each reads the header from `bytes` (the start of a file) into columns 3-7.
-// `more_follows` says the file goes on past `bytes`.
-HeaderParse ReadTextHeader(std::string_view bytes, bool more_follows, bool asphalt, SearchRow& row);
-HeaderParse ReadRecordHeader(std::string_view bytes, bool more_follows, SearchRow& row);
-HeaderParse ReadConcreteHeader(std::string_view bytes, bool more_follows, SearchRow& row);
+// `more_follows` says the file goes on past `bytes`. The bytes are handed
+// over, not copied: a rebuild reads thousands of them.
+HeaderParse ReadTextHeader(std::string bytes, bool more_follows, bool asphalt, SearchRow& row);
+HeaderParse ReadRecordHeader(std::string bytes, bool more_follows, SearchRow& row);
+HeaderParse ReadConcreteHeader(std::string bytes, bool more_follows, SearchRow& row);
 
 // Reads the header of the file at `path` of kind `kind` into `row`, reading
 // only its first kHeaderPrefixBytes unless the header goes on past them. A

@@ -13,9 +13,9 @@ std::optional<int> SearchKindIndex(std::string_view name) {
 }
 
 bool HasKindExtension(std::string_view file_name, const SearchKind& kind) {
-  if (file_name.size() < kind.extension.size()) return false;
-  const std::string tail = ToLowerAscii(file_name.substr(file_name.size() - kind.extension.size()));
-  return tail == kind.extension;
+  return file_name.size() >= kind.extension.size() &&
+         EqualsIgnoreCase(file_name.substr(file_name.size() - kind.extension.size()),
+                          kind.extension);
 }
 
 }  // namespace qx::search
