@@ -38,6 +38,8 @@ namespace qx::ui {
 namespace {
 
 constexpr int kStartKindsListHeight = 150;
+constexpr int kStartWidth = 860;
+constexpr int kStartHeight = 560;
 // A folder of unreadable files would fill the screen: the message names the
 // first few and counts the rest.
 constexpr std::size_t kMessageErrorLines = 20;
@@ -75,6 +77,9 @@ SearchWindow::SearchWindow(Dialogs& dialogs, SearchWindowHooks hooks, std::strin
   setObjectName(QStringLiteral("SearchWindow"));
   setWindowTitle(QStringLiteral("Quarnix Search"));
   BuildControls();
+  // Room for all eight columns at their starting width until the settings
+  // say otherwise.
+  resize(kStartWidth, kStartHeight);
   settings_.search_path = std::move(default_folder);
   settings_ = search::ReadSearchWindowSettings(IniFile::LoadOrEmpty(settings_file_), settings_);
   ApplySettings();
@@ -131,6 +136,9 @@ void SearchWindow::BuildControls() {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->verticalHeader()->hide();
+  // One line per file, at the row height the font steps set.
+  list_->setWordWrap(false);
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list_->horizontalHeader()->setSectionsClickable(true);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->horizontalHeader()->setStretchLastSection(false);
@@ -222,7 +230,7 @@ void SearchWindow::ApplySettings() {
       std::clamp(settings_.font_size, search::kSmallestListFont, search::kLargestListFont);
   search::ListMetrics metrics;
   metrics.font_size = font;
-  metrics.row_height = list_->verticalHeader()->defaultSectionSize() + (font - 8);
+  metrics.row_height = list_->fontMetrics().height() + 4 + (font - 8);
   metrics.column_widths = settings_.column_widths;
   metrics.kinds_list_height =
       static_cast<int>(std::lround(kStartKindsListHeight * std::pow(1.08, font - 8)));
