@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "search/search_criteria.h"
+#include "search/search_kinds.h"
+#include "search/search_row.h"
+
 namespace qx::cli {
 namespace {
 
@@ -148,6 +152,80 @@ ParsedArguments ParseExport(const std::vector<std::string>& words) {
   return parsed;
 }
 
+// A column by its title ("Report", "file date") or its number 0-7.
+std::optional<int> SearchColumn(const QString& word) {
+  bool is_number = false;
+  const int number = word.toInt(&is_number);
+  if (is_number) {
+    if (number >= 0 && number < search::kColumnCount) return number;
+    return std::nullopt;
+  }
+  for (int column = 0; column < search::kColumnCount; ++column) {
+    const QString title =
+        QString::fromUtf8(search::kColumnTitles[column].data(),
+                          static_cast<qsizetype>(search::kColumnTitles[column].size()));
+    if (title.compare(word, Qt::CaseInsensitive) == 0) return column;
+  }
+  return std::nullopt;
+}
+
+ParsedArguments ParseSearch(const std::vector<std::string>& words) {
+  const std::string name = std::string(kProgram) + " search";
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "List the data files of FOLDER with their header fields as JSON: one object\n"
+      "per file with the columns of the search window (\"File Name\", \"File Date\",\n"
+      "\"File type\", \"Job Number\", \"Report\", \"Report Date\", \"Client\",\n"
+      "\"Description\"). Files whose header cannot be read are listed with empty\n"
+      "header fields and named on standard error.");
+  const QCommandLineOption help = HelpOption();
+  const QCommandLineOption job("job", "Only files whose names begin with PREFIX.", "PREFIX");
+  const QCommandLineOption since(
+      "since", "Only files last modified on DATE or later (e.g. 15-Feb-11).", "DATE");
+  const QCommandLineOption kinds(
+      "kinds",
+      "Comma-separated kinds to list (Atterberg, Concrete, Coring, Density, "
+      "Hydrometer, Log, Sieve, Asphalt, Proctor); default: all.",
+      "LIST");
+  const QCommandLineOption sort("sort", "Sort by a column, given by its title or number 0-7.",
+                                "COLUMN");
+  const QCommandLineOption desc("desc", "With --sort: descending order.");
+  parser.addOptions({help, job, since, kinds, sort, desc});
+  parser.addPositionalArgument("FOLDER", "The folder to list.");
+  if (!parser.parse(ToQt(name, words))) return UsageError(name, Utf8(parser.errorText()));
+  if (parser.isSet(help)) return Result(Action::kPrintText, HelpText(parser, name));
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() != 1) return UsageError(name, "search takes exactly one FOLDER");
+
+  ParsedArguments parsed;
+  parsed.action = Action::kSearch;
+  SearchRequest& request = parsed.search;
+  request.folder = Utf8(positional.front());
+  request.job_prefix = Utf8(parser.value(job));
+  if (const Status prefix = search::CheckJobPrefix(request.job_prefix); !prefix) {
+    return UsageError(name, prefix.error().message);
+  }
+  request.since = Utf8(parser.value(since));
+  if (parser.isSet(kinds)) {
+    for (const QString& word : parser.value(kinds).split(',', Qt::SkipEmptyParts)) {
+      const std::optional<int> kind = search::SearchKindIndex(Utf8(word.trimmed()));
+      if (!kind) return UsageError(name, "unknown kind '" + Utf8(word.trimmed()) + "'");
+      request.kinds.push_back(*kind);
+    }
+    if (request.kinds.empty()) return UsageError(name, "--kinds needs at least one kind");
+  }
+  if (parser.isSet(sort)) {
+    request.sort_column = SearchColumn(parser.value(sort).trimmed());
+    if (!request.sort_column) {
+      return UsageError(name, "unknown column '" + Utf8(parser.value(sort)) + "'");
+    }
+  }
+  request.descending = parser.isSet(desc);
+  if (request.descending && !request.sort_column)
+    return UsageError(name, "--desc goes with --sort");
+  return parsed;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
@@ -160,12 +238,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
       "  export FILE OUT          write the test's report (OUT.pdf, OUT.html) or save\n"
       "                           the test again in its own format\n"
       "  export FILE... --to DIR  the same for several files into a folder\n"
+      "  search FOLDER            list the folder's data files with their header\n"
+      "                           fields as JSON\n"
       "\n"
       "'quarnix-cli COMMAND --help' shows the options of a command.");
   const QCommandLineOption help = HelpOption();
   const QCommandLineOption version("version", "Show the version and end.");
   parser.addOptions({help, version});
-  parser.addPositionalArgument("COMMAND", "show or export.", "COMMAND [ARGUMENTS...]");
+  parser.addPositionalArgument("COMMAND", "show, export or search.", "COMMAND [ARGUMENTS...]");
   // Everything after the command word belongs to the command.
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
   if (!parser.parse(ToQt(kProgram, arguments))) {
@@ -180,6 +260,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
   const std::vector<std::string> rest(arguments.end() - (positional.size() - 1), arguments.end());
   if (positional.front() == "show") return ParseShow(rest);
   if (positional.front() == "export") return ParseExport(rest);
+  if (positional.front() == "search") return ParseSearch(rest);
   return UsageError(kProgram, "unknown command '" + Utf8(positional.front()) + "'");
 }
 

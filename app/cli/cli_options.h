@@ -1,4 +1,4 @@
-// The command line of quarnix-cli: a command word ("show", "export") with
+// The command line of quarnix-cli: a command word ("show", "export", "search") with
 // its own arguments and options, parsed with QCommandLineParser so that
 // --help, unknown options and "--" behave as in other programs.
 #pragma once
@@ -34,10 +34,20 @@ struct ExportRequest {
   std::optional<PaperSize> paper;
 };
 
+struct SearchRequest {
+  std::string folder;
+  std::string job_prefix;
+  std::string since;               // as typed; empty for no limit
+  std::vector<int> kinds;          // check-list indexes; empty for every kind
+  std::optional<int> sort_column;  // 0-7
+  bool descending = false;
+};
+
 struct ParsedArguments {
   enum class Action {
     kShow,
     kExport,
+    kSearch,
     kPrintText,   // --help or --version: `text` to standard output, success
     kUsageError,  // `text` to standard error, kExitUsage
   };
@@ -45,6 +55,7 @@ struct ParsedArguments {
   std::string text;
   ShowRequest show;
   ExportRequest export_request;
+  SearchRequest search;
 };
 
 // `arguments` are the words after the program's name, as UTF-8.

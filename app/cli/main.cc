@@ -3,6 +3,7 @@
 //   quarnix-cli export FILE OUT           OUT.pdf or OUT.html: the report; a data
 //                                         file name: the test saved again
 //   quarnix-cli export FILE... --to DIR   several files into a folder
+//   quarnix-cli search FOLDER             the folder's data files and headers as JSON
 // "quarnix-cli --help" and "quarnix-cli COMMAND --help" say more.
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/export_command.h"
+#include "cli/search_command.h"
 #include "core/base/locale.h"
 #include "core/workspace/workspace_location.h"
 #include "report/headless_environment.h"
@@ -45,10 +47,15 @@ int main(int argc, char** argv) {
       return qx::cli::kExitUsage;
     case ParsedArguments::Action::kShow:
     case ParsedArguments::Action::kExport:
+    case ParsedArguments::Action::kSearch:
       break;
   }
 
   qx::SetCurrentLocale(qx::Locale::FromSystem());
+  // The search reads only the files' headers: no workspace is needed.
+  if (parsed.action == ParsedArguments::Action::kSearch) {
+    return qx::cli::RunSearch(parsed.search, std::cout, std::cerr);
+  }
   const std::string list_folder = FindWorkspaceList();
   const qx::cli::SessionFactory make_session = [&list_folder] {
     return std::make_unique<qx::Session>(list_folder);

@@ -17,10 +17,12 @@ ButtonBar::ButtonBar(QWidget* parent)
       home_(new QPushButton(QStringLiteral("Home"), this)),
       date_(new QPushButton(QStringLiteral("Date"), this)),
       refresh_(new QPushButton(QStringLiteral("Refresh"), this)),
+      search_(new QPushButton(QStringLiteral("Search"), this)),
       company_selector_(new QComboBox(this)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
-  for (QPushButton* button : {open_, save_, data_, report_, headings_, home_, date_, refresh_}) {
+  for (QPushButton* button :
+       {open_, save_, data_, report_, headings_, home_, date_, refresh_, search_}) {
     // Clicking a button leaves the focus where it was, so the "Date" button
     // still knows which field the user was in.
     button->setFocusPolicy(Qt::TabFocus);

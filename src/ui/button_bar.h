@@ -1,5 +1,5 @@
 // The bar of buttons at the bottom of the main window: "&Open", "&Save",
-// the four views, "Date" and "Refresh", and the company selector (shown only
+// the four views, "Date", "Refresh" and "Search", and the company selector (shown only
 // when the laboratory keeps several workspaces).
 #pragma once
 
@@ -24,6 +24,7 @@ class ButtonBar : public QWidget {
   QPushButton* home_button() const { return home_; }
   QPushButton* date_button() const { return date_; }
   QPushButton* refresh_button() const { return refresh_; }
+  QPushButton* search_button() const { return search_; }
   QComboBox* company_selector() const { return company_selector_; }
 
  private:
@@ -35,6 +36,7 @@ class ButtonBar : public QWidget {
   QPushButton* home_;
   QPushButton* date_;
   QPushButton* refresh_;
+  QPushButton* search_;
   QComboBox* company_selector_;
 };
 

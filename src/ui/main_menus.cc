@@ -43,6 +43,7 @@ MainMenus BuildMainMenus(QMenuBar* menu_bar, QObject* owner) {
   menus.file->addSeparator();
   menus.print = menus.file->addAction(QStringLiteral("&Print"));
   menus.print->setShortcut(QKeySequence::Print);
+  menus.search = menus.file->addAction(QStringLiteral("Searc&h"));
   menus.file->addSeparator();
   menus.exit = menus.file->addAction(QStringLiteral("E&xit"));
   menus.exit->setShortcut(QKeySequence::Quit);

@@ -1,5 +1,5 @@
 // The main window's menus: File (New with the nine kinds, Open, Save, Save
-// As, Print, Exit), View (Data F6, Report F7, Headings F8, Home F9), Option
+// As, Print, Search, Exit), View (Data F6, Report F7, Headings F8, Home F9), Option
 // (Metric, Imperial, Company Name) and Tools (Digital Signature).
 #pragma once
 
@@ -26,6 +26,7 @@ struct MainMenus {
   QAction* save = nullptr;
   QAction* save_as = nullptr;
   QAction* print = nullptr;
+  QAction* search = nullptr;
   QAction* exit = nullptr;
 
   QMenu* view = nullptr;

@@ -21,6 +21,7 @@
 #include "ui/headings_page.h"
 #include "ui/home_page.h"
 #include "ui/qt_text.h"
+#include "ui/search/search_window.h"
 
 namespace qx::ui {
 namespace {
@@ -116,6 +117,8 @@ void MainWindow::ConnectCommands() {
   connect(menus_.save_as, &QAction::triggered, this, &MainWindow::SaveAs1Click);
   connect(menus_.print, &QAction::triggered, this, &MainWindow::Print1Click);
   connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
+  connect(menus_.search, &QAction::triggered, this, &MainWindow::Search1Click);
+  connect(button_bar_->search_button(), &QPushButton::clicked, this, &MainWindow::Search1Click);
 
   connect(menus_.data, &QAction::triggered, this, &MainWindow::DataF61Click);
   connect(menus_.report, &QAction::triggered, this, &MainWindow::ReportF71Click);
@@ -317,6 +320,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   SaveSettingsAtEnd();
+  // Hiding writes the search window's settings (and stops its rebuild).
+  if (search_window_) search_window_->hide();
   event->accept();
 }
 

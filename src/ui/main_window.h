@@ -30,6 +30,7 @@ class DateTargetTracker;
 class Dialogs;
 class HeadingsPage;
 class HomePage;
+class SearchWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -72,6 +73,10 @@ class MainWindow : public QMainWindow {
   bool Save1Click();
   bool SaveAs1Click();
   void Print1Click();
+  // File > Search and the "Search" button: the search window, made on first
+  // use with its settings.
+  void Search1Click();
+  SearchWindow* search_window();
   // The Home page's kind buttons: the open dialog on that filter entry.
   void Listfiles(int entry);
 
@@ -180,6 +185,7 @@ class MainWindow : public QMainWindow {
   QWidget* printing_page_ = nullptr;
   std::array<QWidget*, kKindCount> data_pages_{};
   DateTargetTracker* date_tracker_ = nullptr;
+  SearchWindow* search_window_ = nullptr;
 
   View view_ = View::kHome;
   int open_filter_entry_ = kOpenFilterAllEntry;

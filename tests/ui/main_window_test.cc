@@ -70,7 +70,7 @@ TEST_F(DocumentCommandsTest, MenusCarryTheirCaptionsAndKeys) {
     buttons.push_back(button->text().toStdString());
   }
   EXPECT_EQ(buttons, (std::vector<std::string>{"&Open", "&Save", "Data", "Report", "Headings",
-                                               "Home", "Date", "Refresh"}));
+                                               "Home", "Date", "Refresh", "Search"}));
 }
 
 TEST_F(DocumentCommandsTest, NewSieveTwiceEmptiesTheDocumentBothTimes) {
