@@ -33,7 +33,8 @@ TEST_F(DateTest, YearRules) {
 }
 
 TEST_F(DateTest, NotDates) {
-  for (const char* text : {"31 FEB 2011", "MARCH", "", "hello", "32/01/11", "15/13/11", "1/2/3/4"}) {
+  for (const char* text :
+       {"31 FEB 2011", "MARCH", "", "hello", "32/01/11", "15/13/11", "1/2/3/4"}) {
     EXPECT_FALSE(ParseDate(text, day_first_)) << text;
   }
 }

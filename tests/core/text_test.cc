@@ -11,7 +11,8 @@ namespace {
 
 TEST(Cp1252, EveryByteSurvivesAReadAndAWrite) {
   std::string all_bytes;
-  for (int b = 0; b < 256; ++b) all_bytes += static_cast<char>(b);
+  for (int b = 0; b < 256; ++b)
+    all_bytes += static_cast<char>(b);
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all_bytes)), all_bytes);
 }
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/base/text_encoding.h"
 #include "core/base/safe_save.h"
+#include "core/base/text_encoding.h"
 #include "core/files/text_file_reader.h"
 #include "core/files/text_file_writer.h"
 #include "support/temp_folder.h"
