@@ -164,7 +164,7 @@ TEST_F(CoringDocumentTest, OpenRecalculatesAndSetsTheReportingLabels) {
   const OpenOutcome outcome = document_.Open(path);
   ASSERT_EQ(outcome.result, OpenOutcome::Result::kOpened) << outcome.message;
   EXPECT_EQ(page().reporting(), Reporting::kMaximumTheoretical);
-  EXPECT_EQ(document_.labels().Text(kSpecSlot), "Spec. % MTD");
+  EXPECT_EQ(document_.labels().Text(kSpecifiedPercentSlot), "Spec. % MTD");
   EXPECT_EQ(page().cores().Cell(kReferenceCol, 0), " MTD");
   EXPECT_EQ(page().cores().Row(1)[kCorrectedCol], "2337");
   EXPECT_EQ(page().cores().Row(1)[kPercentCol], "97.6");
@@ -172,14 +172,14 @@ TEST_F(CoringDocumentTest, OpenRecalculatesAndSetsTheReportingLabels) {
   // New: Marshall again, and its label.
   document_.SelectKind(TestKind::kCoring, Document::Selection::kFromMenu);
   EXPECT_EQ(page().reporting(), Reporting::kMarshall);
-  EXPECT_EQ(document_.labels().Text(kSpecSlot), "Spec. % Marshall");
+  EXPECT_EQ(document_.labels().Text(kSpecifiedPercentSlot), "Spec. % Marshall");
   EXPECT_FALSE(RowHasContent(page().cores(), 1));
 
   // Another kind's labels are not touched by the coring page.
   document_.SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
-  const std::string sieve_label = document_.labels().Text(kSpecSlot);
+  const std::string sieve_label = document_.labels().Text(kSpecifiedPercentSlot);
   page().SetReporting(Reporting::kMaximumTheoretical);
-  EXPECT_EQ(document_.labels().Text(kSpecSlot), sieve_label);
+  EXPECT_EQ(document_.labels().Text(kSpecifiedPercentSlot), sieve_label);
 }
 
 TEST_F(CoringDocumentTest, SaveAndReopenGivesTheSameBytes) {

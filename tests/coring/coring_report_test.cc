@@ -90,16 +90,16 @@ TEST_F(CoringReportTest, MarksCoresBelowTheSpecifiedPercentage) {
   SetCore(1, "AT", "2342");       // 100.0: equal, no mark
   SetCore(2, "LOW", "2339.7");    // 2342 / 2339.7 = 100.098 -> 100.1: above
   SetCore(3, "BELOW", "2344.4");  // 99.9: 0.1 below
-  document_.headings().SetText(kSpecSlot, "100.0");
+  document_.headings().SetText(kSpecifiedPercentSlot, "100.0");
   Draw();
   const auto marks = TextsNamed(" *");
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_DOUBLE_EQ(marks[0].y, YOf("BELOW"));
 
-  document_.headings().SetText(kSpecSlot, "");
+  document_.headings().SetText(kSpecifiedPercentSlot, "");
   Draw();
   EXPECT_TRUE(TextsNamed(" *").empty());
-  document_.headings().SetText(kSpecSlot, "high");
+  document_.headings().SetText(kSpecifiedPercentSlot, "high");
   Draw();
   EXPECT_TRUE(TextsNamed(" *").empty());
 }

@@ -103,12 +103,12 @@ TEST_F(CoringDataPageTest, ResultColumnsAreGreyAndWeighingsMustBeNumbers) {
 
 TEST_F(CoringDataPageTest, ReportingRelabelsTheGridAndTheSpecifiedPercentageField) {
   EXPECT_TRUE(page_.marshall_button()->isChecked());
-  EXPECT_EQ(document().labels().Text(kSpecSlot), "Spec. % Marshall");
+  EXPECT_EQ(document().labels().Text(kSpecifiedPercentSlot), "Spec. % Marshall");
   page_.mtd_button()->click();
   EXPECT_EQ(DomainPage(workspace_.session()).reporting(), Reporting::kMaximumTheoretical);
   EXPECT_EQ(view()->model()->headerData(kReferenceCol, Qt::Horizontal).toString(), " MTD");
   EXPECT_EQ(view()->model()->headerData(kPercentCol, Qt::Horizontal).toString(), " %MTD");
-  EXPECT_EQ(document().labels().Text(kSpecSlot), "Spec. % MTD");
+  EXPECT_EQ(document().labels().Text(kSpecifiedPercentSlot), "Spec. % MTD");
   EXPECT_TRUE(document().modified());
 }
 
@@ -136,7 +136,7 @@ TEST(CoringKindPagesTest, TheWindowShowsAnOpenedFileAndNewEmptiesIt) {
   EXPECT_EQ(CellText(view, 0, kIdCol), "");
   EXPECT_TRUE(page->marshall_button()->isChecked());
   EXPECT_EQ(view->model()->headerData(kReferenceCol, Qt::Horizontal).toString(), " Marshall");
-  EXPECT_EQ(workspace.session().document().labels().Text(kSpecSlot), "Spec. % Marshall");
+  EXPECT_EQ(workspace.session().document().labels().Text(kSpecifiedPercentSlot), "Spec. % Marshall");
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 namespace qx::asphalt {
 namespace {
 
-struct SpecRow {
+struct PropertyRow {
   bool from_results;
   int row;
 };
-constexpr std::array<SpecRow, 14> kSpecRows = {{
+constexpr std::array<PropertyRow, 14> kPropertyRows = {{
     {false, kInitialWeightRow},
     {true, kFinalWeightRow},
     {false, kBlowsRow},
@@ -49,16 +49,17 @@ class AsphaltReport {
     landscape_ = canvas_.Landscape();
     row_ = landscape_ ? 0.8 * user_line_ : user_line_;
     const double width = canvas_.PageWidth();
-    spec_left_ = width - (landscape_ ? 5.0 : 3.75);
+    property_left_ = width - (landscape_ ? 5.0 : 3.75);
     value_width_ = landscape_ ? 0.6 : 0.4;
     page_right_ = width - canvas_.MarginRight();
 
     PrintCertificationLogo(run_, kAsphaltCertificationCaption, kAsphaltCertificationPicture);
-    // The specification column starts under the page head's right column.
+    // The mix property column, with its Min and Max limits, starts under the
+    // page head's right column.
     const double column_top = canvas_.y();
     if (landscape_) run_.values().foot_top = 0.8 * canvas_.PageHeight();
     const double chart_bottom = PrintChart();
-    PrintSpecColumn(column_top);
+    PrintPropertyColumn(column_top);
     PrintMarshallTable(chart_bottom);
   }
 
@@ -74,7 +75,7 @@ class AsphaltReport {
     return chart.bottom();
   }
 
-  void PrintSpecColumn(double top) {
+  void PrintPropertyColumn(double top) {
     const ReportFonts& fonts = run_.fonts();
     double y = top + user_line_;
     y = std::max(y, run_.values().right_column_end);
@@ -88,14 +89,14 @@ class AsphaltReport {
     canvas_.PrintRight("Max", page_right_);
     canvas_.PrintRight("Measured", page_right_ - 2 * value_width_);
     y += row_;
-    for (const SpecRow& spec : kSpecRows) {
-      const Grid& grid = spec.from_results ? data_.results : data_.mix;
+    for (const PropertyRow& property : kPropertyRows) {
+      const Grid& grid = property.from_results ? data_.results : data_.mix;
       canvas_.set_y(y);
       canvas_.SetFont(fonts.SystemTextFont());
-      canvas_.PrintLeft(grid.Cell(0, spec.row), spec_left_ + 0.15);
+      canvas_.PrintLeft(grid.Cell(0, property.row), property_left_ + 0.15);
       canvas_.SetFont(fonts.UserTextFont());
       for (int col = 1; col <= 3; ++col)
-        canvas_.PrintRight(grid.Cell(col, spec.row), page_right_ - (3 - col) * value_width_);
+        canvas_.PrintRight(grid.Cell(col, property.row), page_right_ - (3 - col) * value_width_);
       y += row_;
     }
   }
@@ -106,7 +107,7 @@ class AsphaltReport {
     const double top = y + 0.05;
     const double left = canvas_.MarginLeft();
     const double first = left + 1.25;
-    const double col_width = (spec_left_ - first) / 7;
+    const double col_width = (property_left_ - first) / 7;
     const double bottom = top + 7.5 * row_;
 
     canvas_.SetFont(fonts.SystemTextFont());
@@ -121,7 +122,7 @@ class AsphaltReport {
     for (int k = 0; k <= 5; ++k) {
       const double line_y = top + k * 1.5 * row_;
       canvas_.MoveTo(left, line_y);
-      canvas_.LineTo(spec_left_, line_y);
+      canvas_.LineTo(property_left_, line_y);
     }
     const auto vertical = [&](double x, double from) {
       canvas_.MoveTo(x, from);
@@ -152,7 +153,7 @@ class AsphaltReport {
     canvas_.set_y(after);
     ReportRunValues& values = run_.values();
     values.foot_top = std::max(values.foot_top, after);
-    values.right_edge = std::min(values.right_edge, spec_left_);
+    values.right_edge = std::min(values.right_edge, property_left_);
   }
 
   ReportRun& run_;
@@ -162,7 +163,7 @@ class AsphaltReport {
   double user_line_ = 0;
   double row_ = 0;
   bool landscape_ = false;
-  double spec_left_ = 0;
+  double property_left_ = 0;
   double value_width_ = 0;
   double page_right_ = 0;
 };

@@ -47,7 +47,7 @@ enum class Field {
   kCuringTempMin,
   kCuringTempMax,
   kMould,
-  // "Specifications", in the order of a specification file
+  // The "Specifications" fields, in the order their file keeps them
   kSpecStrength,
   kSpecDays,
   kSpecAir,

@@ -67,7 +67,8 @@ class ConcretePage final : public KindPage {
   // window then tells what it does with the options file.
   bool DebugMode() const;
 
-  // "Save Spec" and "Load Spec".
+  // The two commands that write the ten specified values to a file and read
+  // them back.
   Status SaveSpec(const std::filesystem::path& chosen) const;
   Status LoadSpec(const std::filesystem::path& path);
 

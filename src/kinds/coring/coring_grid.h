@@ -47,7 +47,7 @@ std::string_view ReportingWord(Reporting reporting);
 // The label of the headings field that holds the specified minimum percentage.
 std::string_view SpecLabel(Reporting reporting);
 // The headings slot of that field.
-inline constexpr int kSpecSlot = 12;
+inline constexpr int kSpecifiedPercentSlot = 12;
 
 // Weighings, temperature and reference density hold numbers.
 GridColumns CoreGridColumns();

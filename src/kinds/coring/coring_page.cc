@@ -27,7 +27,7 @@ void CoringPage::SetReporting(Reporting reporting) {
 void CoringPage::UpdateSpecLabel() {
   // Other kinds use the slot for their own fields.
   if (document_ == nullptr || document_->kind() != TestKind::kCoring) return;
-  document_->labels().Set(kSpecSlot, SpecLabel(reporting_));
+  document_->labels().Set(kSpecifiedPercentSlot, SpecLabel(reporting_));
 }
 
 void CoringPage::CalculateGrid(Grid& grid) const {

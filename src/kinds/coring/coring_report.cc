@@ -64,8 +64,8 @@ class CoringReport {
     width_ = run_.values().usable_width;
     canvas_.CrLf();
     PrintHeading();
-    const std::string& spec = run_.document().headings().Text(kSpecSlot);
-    spec_ = TrimBlanks(spec).empty() ? std::nullopt : ParseNumber(spec);
+    const std::string& specified = run_.document().headings().Text(kSpecifiedPercentSlot);
+    specified_percent_ = TrimBlanks(specified).empty() ? std::nullopt : ParseNumber(specified);
     for (int row = 1; row < cores_.RowCount(); ++row) {
       if (RowHasContent(cores_, row)) PrintCore(row);
     }
@@ -137,7 +137,8 @@ class CoringReport {
       canvas_.PrintTab(location_tab ? std::string() : cores_.Cell(kColumns[i].grid_col, row));
     }
     const auto percent = ParseNumber(cores_.Cell(kPercentCol, row));
-    if (spec_ && percent && *spec_ > *percent) canvas_.PrintLeft(" *", left_ + width_);
+    if (specified_percent_ && percent && *specified_percent_ > *percent)
+      canvas_.PrintLeft(" *", left_ + width_);
 
     // One line below the lower of the row's line and the location's last.
     canvas_.set_y(std::max(row_y + canvas_.LineHeight(), below_location));
@@ -151,7 +152,7 @@ class CoringReport {
   UnitSystem units_;
   double left_ = 0;
   double width_ = 0;
-  std::optional<double> spec_;
+  std::optional<double> specified_percent_;
 };
 
 }  // namespace

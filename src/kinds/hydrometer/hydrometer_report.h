@@ -1,5 +1,5 @@
 // The hydrometer report's body: one gradation chart whose curve joins the
-// sieve part and the hydrometer readings, the specification curves, the
+// sieve part and the hydrometer readings, the curves of the specified limits, the
 // specified sieves' lines in the page head's right column and the FM line.
 #pragma once
 
