@@ -14,7 +14,12 @@ Status CheckJobPrefix(std::string_view prefix) {
 Result<std::optional<Date>> ParseSinceDate(std::string_view text) {
   if (TrimBlanks(text).empty()) return std::optional<Date>();
   const std::optional<Date> date = ParseDate(text);
-  if (!date) return Error{"\"" + std::string(text) + "\" is not a date"};
+  if (!date) {
+    std::string message = "\"";  // appended: GCC 12 -O3 misreads "\"" + string
+    message += text;
+    message += "\" is not a date";
+    return Error{message};
+  }
   return std::optional<Date>(*date);
 }
 

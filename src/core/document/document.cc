@@ -141,9 +141,9 @@ OpenOutcome Document::Open(const std::filesystem::path& path) {
   // write the new layout under the old extension, which its reader cannot read.
   const std::string_view older = InfoOf(*kind).older_extension;
   if (!older.empty() && extension == older) {
-    file_name_ = std::filesystem::path(path)
-                     .replace_extension("." + std::string(InfoOf(*kind).extension))
-                     .string();
+    std::string own_extension = ".";  // appended: GCC 12 -O3 misreads "." + string
+    own_extension += InfoOf(*kind).extension;
+    file_name_ = std::filesystem::path(path).replace_extension(own_extension).string();
   }
   UpdateTitle();
   outcome.result = OpenOutcome::Result::kOpened;
