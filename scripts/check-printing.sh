@@ -22,14 +22,30 @@ fi
 [[ -x "${program}" ]] || { echo "check-printing: build first: ${program} is missing" >&2; exit 2; }
 
 "${root}/scripts/install-deps.sh" --printing
-if ! lpstat -r >/dev/null 2>&1; then
+# lpstat -r exits with 0 whether or not the scheduler runs; only its words tell.
+scheduler_running() { [[ "$(LC_ALL=C lpstat -r 2>/dev/null)" == "scheduler is running" ]]; }
+started_scheduler=0
+if ! scheduler_running; then
   cupsd
-  for _ in $(seq 1 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
+  started_scheduler=1
+  for _ in $(seq 1 50); do scheduler_running && break; sleep 0.2; done
+  scheduler_running || { echo "check-printing: the CUPS scheduler did not start" >&2; exit 1; }
 fi
 
+cleanup() {
+  lpadmin -x "${queue}" 2>/dev/null || true
+  # Leave the machine as it was: a scheduler this check started stops again.
+  if [[ ${started_scheduler} -eq 1 ]]; then pkill -x cupsd || true; fi
+}
+trap cleanup EXIT
+
 ppd="$(find /usr/share/ppd/cups-pdf -name 'CUPS-PDF_opt.ppd' | head -n 1)"
-lpadmin -p "${queue}" -E -v cups-pdf:/ -P "${ppd}" -o PageSize=A4 2>/dev/null
-trap 'lpadmin -x "${queue}" || true' EXIT
+[[ -n "${ppd}" ]] || { echo "check-printing: the PDF printer's PPD is missing" >&2; exit 1; }
+# lpadmin warns that PPD drivers are deprecated; show its words only on failure.
+if ! added="$(lpadmin -p "${queue}" -E -v cups-pdf:/ -P "${ppd}" -o PageSize=A4 2>&1)"; then
+  echo "check-printing: could not add the print queue: ${added}" >&2
+  exit 1
+fi
 # The queue is this run's default printer without changing the system's.
 export PRINTER="${queue}"
 
