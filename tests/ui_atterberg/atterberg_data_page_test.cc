@@ -11,12 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/base/locale.h"
-#include "session/session.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
@@ -30,24 +26,7 @@ namespace {
 
 using atterberg::TrialGrid;
 
-class AtterbergWorkspace {
- public:
-  AtterbergWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kAtterberg, Document::Selection::kFromMenu);
-  }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
-
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
-
-atterberg::AtterbergPage& DomainPage(Session& session) {
-  return dynamic_cast<atterberg::AtterbergPage&>(session.document().page(TestKind::kAtterberg));
-}
+using AtterbergWorkspace = KindWorkspace<atterberg::AtterbergPage, TestKind::kAtterberg>;
 
 // One trial's weighings, typed down its column: tare, tare weight, wet, dry.
 void EnterTrial(QTableView* view, int column, const QString& tare, const QString& tare_weight,
@@ -60,8 +39,7 @@ void EnterTrial(QTableView* view, int column, const QString& tare, const QString
 
 class AtterbergDataPageTest : public ::testing::Test {
  protected:
-  AtterbergDataPageTest()
-      : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
+  AtterbergDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
     page_.resize(1000, 700);
     page_.show();
   }

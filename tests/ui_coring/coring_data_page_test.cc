@@ -9,12 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/base/locale.h"
 #include "session/session.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
@@ -28,20 +25,7 @@ namespace {
 
 using namespace qx::coring;
 
-class CoringWorkspace {
- public:
-  CoringWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kCoring, Document::Selection::kFromMenu);
-  }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
-
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
+using CoringWorkspace = KindWorkspace<CoringPage, TestKind::kCoring>;
 
 CoringPage& DomainPage(Session& session) {
   return dynamic_cast<CoringPage&>(session.document().page(TestKind::kCoring));
@@ -49,7 +33,7 @@ CoringPage& DomainPage(Session& session) {
 
 class CoringDataPageTest : public ::testing::Test {
  protected:
-  CoringDataPageTest() : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
+  CoringDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
     page_.resize(1200, 700);
     page_.show();
   }
@@ -136,7 +120,8 @@ TEST(CoringKindPagesTest, TheWindowShowsAnOpenedFileAndNewEmptiesIt) {
   EXPECT_EQ(CellText(view, 0, kIdCol), "");
   EXPECT_TRUE(page->marshall_button()->isChecked());
   EXPECT_EQ(view->model()->headerData(kReferenceCol, Qt::Horizontal).toString(), " Marshall");
-  EXPECT_EQ(workspace.session().document().labels().Text(kSpecifiedPercentSlot), "Spec. % Marshall");
+  EXPECT_EQ(workspace.session().document().labels().Text(kSpecifiedPercentSlot),
+            "Spec. % Marshall");
 }
 
 }  // namespace

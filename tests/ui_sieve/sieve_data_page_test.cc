@@ -37,10 +37,7 @@ const Rows kSinglePortion = {
 
 class SieveDataPageTest : public ::testing::Test {
  protected:
-  SieveDataPageTest()
-      : page_(
-            dynamic_cast<sieve::SievePage&>(workspace_.session().document().page(TestKind::kSieve)),
-            workspace_.session(), dialogs_) {
+  SieveDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
     page_.resize(1000, 600);
     page_.show();
   }
