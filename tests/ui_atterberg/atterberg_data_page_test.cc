@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
@@ -37,20 +38,12 @@ void EnterTrial(QTableView* view, int column, const QString& tare, const QString
   ASSERT_TRUE(EnterCell(view, atterberg::kDryRow, column, dry));
 }
 
-class AtterbergDataPageTest : public ::testing::Test {
+class AtterbergDataPageTest : public DataPageTest<ui::AtterbergDataPage, AtterbergWorkspace> {
  protected:
-  AtterbergDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
-    page_.resize(1000, 700);
-    page_.show();
-  }
+  AtterbergDataPageTest() : DataPageTest({1000, 700}) {}
 
   QTableView* view(TrialGrid which) { return page_.grid_editor(which)->view(); }
   const atterberg::AtterbergData& data() { return page_.atterberg_page().data(); }
-  Document& document() { return workspace_.session().document(); }
-
-  AtterbergWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::AtterbergDataPage page_;
 };
 
 TEST_F(AtterbergDataPageTest, TypingATrialGivesItsMoistureAndThePlasticLimit) {

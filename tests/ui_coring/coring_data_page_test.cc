@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "session/session.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
@@ -31,23 +32,15 @@ CoringPage& DomainPage(Session& session) {
   return dynamic_cast<CoringPage&>(session.document().page(TestKind::kCoring));
 }
 
-class CoringDataPageTest : public ::testing::Test {
+class CoringDataPageTest : public DataPageTest<ui::CoringDataPage, CoringWorkspace> {
  protected:
-  CoringDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
-    page_.resize(1200, 700);
-    page_.show();
-  }
+  CoringDataPageTest() : DataPageTest({1200, 700}) {}
 
   QTableView* view() { return page_.grid_editor()->view(); }
-  Document& document() { return workspace_.session().document(); }
   void EnterCore(int row, const std::vector<QString>& typed) {
     for (std::size_t col = 0; col < typed.size(); ++col)
       ASSERT_TRUE(EnterCell(view(), row, static_cast<int>(col), typed[col]));
   }
-
-  CoringWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::CoringDataPage page_;
 };
 
 TEST_F(CoringDataPageTest, CalculateFillsTheResultsTypingDoesNot) {

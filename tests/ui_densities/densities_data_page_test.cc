@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/number_format.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "ui/densities/density_layout_window.h"
 #include "ui/grid/grid_editor.h"
@@ -37,18 +38,11 @@ class DensitiesWorkspace : public KindWorkspace<densities::DensitiesPage, TestKi
   }
 };
 
-class DensitiesDataPageTest : public ::testing::Test {
+class DensitiesDataPageTest : public DataPageTest<ui::DensitiesDataPage, DensitiesWorkspace> {
  protected:
-  DensitiesDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
-    page_.resize(1000, 700);
-    page_.show();
-  }
+  DensitiesDataPageTest() : DataPageTest({1000, 700}) {}
   QTableView* view() { return page_.grid_editor()->view(); }
   const Grid& grid() { return page_.densities_page().data().grid; }
-
-  DensitiesWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::DensitiesDataPage page_;
 };
 
 TEST_F(DensitiesDataPageTest, TypingATestComputesItsRow) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
@@ -29,19 +30,12 @@ using namespace hydrometer;
 
 using HydrometerWorkspace = KindWorkspace<HydrometerPage, TestKind::kHydrometer>;
 
-class HydrometerDataPageTest : public ::testing::Test {
+class HydrometerDataPageTest : public DataPageTest<ui::HydrometerDataPage, HydrometerWorkspace> {
  protected:
-  HydrometerDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
-    page_.resize(1250, 850);
-    page_.show();
-  }
+  HydrometerDataPageTest() : DataPageTest({1250, 850}) {}
 
   QTableView* readings() { return page_.readings_editor()->view(); }
   const HydrometerData& data() { return page_.hydrometer_page().data(); }
-
-  HydrometerWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::HydrometerDataPage page_;
 };
 
 TEST_F(HydrometerDataPageTest, ANewTestStartsFromTheWorkspaceDefaults) {

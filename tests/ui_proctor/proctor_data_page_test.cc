@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
@@ -47,20 +48,12 @@ void EnterPoint(QTableView* view, int point, const std::array<QString, 6>& typed
   }
 }
 
-class ProctorDataPageTest : public ::testing::Test {
+class ProctorDataPageTest : public DataPageTest<ui::ProctorDataPage, ProctorWorkspace> {
  protected:
-  ProctorDataPageTest() : page_(workspace_.page(), workspace_.session(), dialogs_) {
-    page_.resize(1100, 700);
-    page_.show();
-  }
+  ProctorDataPageTest() : DataPageTest({1100, 700}) {}
 
   QTableView* points() { return page_.points_editor()->view(); }
   QString Cell(int grid_row, int point) { return CellText(points(), Row(grid_row), Col(point)); }
-  Document& document() { return workspace_.session().document(); }
-
-  ProctorWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::ProctorDataPage page_;
 };
 
 TEST_F(ProctorDataPageTest, TypingAPointComputesItsColumnAndTheNextPointTakesTheMould) {
