@@ -9,24 +9,15 @@
 #include "core/base/locale.h"
 #include "core/base/safe_save.h"
 #include "session/session.h"
+#include "support/opened_sample.h"
 #include "support/temp_folder.h"
-#include "support/workspace_copy.h"
 
 namespace qx {
 namespace {
 
-const std::string kWorkspace = testing::ExampleWorkspacePath().string() + "/";
-const std::string kSample = kWorkspace + "24-0311-4.cnc";
-
-class ConcreteEndToEndTest : public ::testing::Test {
+class ConcreteEndToEndTest : public testing::OpenedSampleTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(session_.document().Open(kSample).result, OpenOutcome::Result::kOpened);
-  }
-
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  Session session_{kWorkspace};
-  testing::TempFolder folder_;
+  ConcreteEndToEndTest() : OpenedSampleTest("24-0311-4.cnc") {}
 };
 
 TEST_F(ConcreteEndToEndTest, ShowListsTheCylindersUnderTheWorkspaceOptions) {
@@ -48,7 +39,7 @@ TEST_F(ConcreteEndToEndTest, SavingAgainKeepsEveryByte) {
   const std::filesystem::path copy = folder_ / "copy.cnc";
   session_.document().SetFileName(copy.string());
   ASSERT_TRUE(session_.document().Save().ok());
-  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(kSample).value());
+  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(sample_).value());
 }
 
 }  // namespace

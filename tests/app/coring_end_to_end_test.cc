@@ -12,24 +12,16 @@
 #include "core/base/safe_save.h"
 #include "session/session.h"
 #include "support/command_output.h"
+#include "support/opened_sample.h"
 #include "support/temp_folder.h"
 #include "support/workspace_copy.h"
 
 namespace qx {
 namespace {
 
-const std::string kWorkspace = testing::ExampleWorkspacePath().string() + "/";
-const std::string kSample = kWorkspace + "24-0311-4.cor";
-
-class CoringEndToEndTest : public ::testing::Test {
+class CoringEndToEndTest : public testing::OpenedSampleTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(session_.document().Open(kSample).result, OpenOutcome::Result::kOpened);
-  }
-
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  Session session_{kWorkspace};
-  testing::TempFolder folder_;
+  CoringEndToEndTest() : OpenedSampleTest("24-0311-4.cor") {}
 };
 
 TEST_F(CoringEndToEndTest, ShowListsTheCoresWithTheWorkspacesTemperatureTable) {
@@ -77,12 +69,12 @@ TEST_F(CoringEndToEndTest, SavingAgainKeepsEveryByte) {
   const std::filesystem::path copy = folder_ / "copy.cor";
   session_.document().SetFileName(copy.string());
   ASSERT_TRUE(session_.document().Save().ok());
-  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(kSample).value());
+  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(sample_).value());
 }
 
 TEST_F(CoringEndToEndTest, CliExportsTheReportAndTheDataFile) {
   const std::string cli =
-      std::string("'") + QX_CLI_EXECUTABLE + "' export " + testing::Quoted(kSample) + " ";
+      std::string("'") + QX_CLI_EXECUTABLE + "' export " + testing::Quoted(sample_) + " ";
   for (const char* name : {"report.pdf", "report.html", "again.cor"}) {
     const testing::ProgramRun run = testing::RunProgram(cli + testing::Quoted(folder_ / name));
     EXPECT_EQ(run.status, 0) << name << ": " << run.err;
@@ -94,7 +86,7 @@ TEST_F(CoringEndToEndTest, CliExportsTheReportAndTheDataFile) {
   EXPECT_TRUE(testing::Contains(html, "Continued next page"));
   EXPECT_TRUE(testing::Contains(html, "1 of 2"));
   EXPECT_TRUE(testing::Contains(html, "2 of 2"));
-  EXPECT_EQ(folder_.Read("again.cor").value_or("x"), ReadFileBytes(kSample).value());
+  EXPECT_EQ(folder_.Read("again.cor").value_or("x"), ReadFileBytes(sample_).value());
 }
 
 }  // namespace

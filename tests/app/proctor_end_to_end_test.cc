@@ -10,24 +10,16 @@
 #include "core/base/safe_save.h"
 #include "kinds/proctor/proctor_page.h"
 #include "session/session.h"
+#include "support/opened_sample.h"
 #include "support/temp_folder.h"
 #include "support/workspace_copy.h"
 
 namespace qx {
 namespace {
 
-const std::string kWorkspace = testing::ExampleWorkspacePath().string() + "/";
-const std::string kSample = kWorkspace + "24-0203-6.prc";
-
-class ProctorEndToEndTest : public ::testing::Test {
+class ProctorEndToEndTest : public testing::OpenedSampleTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(session_.document().Open(kSample).result, OpenOutcome::Result::kOpened);
-  }
-
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  Session session_{kWorkspace};
-  testing::TempFolder folder_;
+  ProctorEndToEndTest() : OpenedSampleTest("24-0203-6.prc") {}
 };
 
 TEST_F(ProctorEndToEndTest, ShowListsThePointsUnderTheWorkspacePrecisions) {
@@ -48,7 +40,7 @@ TEST_F(ProctorEndToEndTest, SavingAgainKeepsEveryByte) {
   const std::filesystem::path copy = folder_ / "copy.prc";
   session_.document().SetFileName(copy.string());
   ASSERT_TRUE(session_.document().Save().ok());
-  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(kSample).value());
+  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(sample_).value());
 }
 
 // The precisions belong to the workspace: read once by each workspace load,

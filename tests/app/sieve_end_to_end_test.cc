@@ -14,8 +14,8 @@
 #include "report/report_generation.h"
 #include "session/session.h"
 #include "support/command_output.h"
+#include "support/opened_sample.h"
 #include "support/temp_folder.h"
-#include "support/workspace_copy.h"
 
 namespace qx {
 namespace {
@@ -24,19 +24,9 @@ using testing::CommandOutput;
 using testing::Quoted;
 using testing::TempFolder;
 
-const std::string kWorkspace = testing::ExampleWorkspacePath().string() + "/";
-
-class SieveEndToEndTest : public ::testing::Test {
+class SieveEndToEndTest : public testing::OpenedSampleTest {
  protected:
-  void SetUp() override {
-    // The example workspace is opened as a program folder would find it.
-    ASSERT_EQ(session_.document().Open(kWorkspace + "24-0117-12.siv").result,
-              OpenOutcome::Result::kOpened);
-  }
-
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  Session session_{kWorkspace};
-  TempFolder folder_;
+  SieveEndToEndTest() : OpenedSampleTest("24-0117-12.siv") {}
 };
 
 TEST_F(SieveEndToEndTest, ShowListsHeadingsGridAndComputedBoxes) {
@@ -57,7 +47,7 @@ TEST_F(SieveEndToEndTest, SavingAgainKeepsEveryByte) {
   const std::filesystem::path copy = folder_ / "copy.siv";
   session_.document().SetFileName(copy.string());
   ASSERT_TRUE(session_.document().Save().ok());
-  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(kWorkspace + "24-0117-12.siv").value());
+  EXPECT_EQ(ReadFileBytes(copy).value(), ReadFileBytes(sample_).value());
 }
 
 TEST_F(SieveEndToEndTest, PdfReportCarriesTheTextsAndEmbedsItsFonts) {

@@ -72,6 +72,14 @@ class DensityFileTest : public ::testing::Test {
   ScopedLocale locale_{Locale::EnglishUnitedStates()};
 };
 
+// The heading records join the fields every record file shares with the
+// kind's own; no two fields may share a byte.
+TEST_F(DensityFileTest, LayoutTablesHoldTogether) {
+  EXPECT_TRUE(CheckRecordLayout(kDensityLayout).ok());
+  EXPECT_TRUE(CheckRecordLayout(kDensityRowLayout).ok());
+  EXPECT_EQ(LastRecordOf(kDensityLayout), kHeadingRecords);
+}
+
 TEST_F(DensityFileTest, OneRowByteForByte) {
   DensityData data;
   data.grid = OneRowGrid({{0, "1"},

@@ -52,6 +52,14 @@ class ProctorFileTest : public ::testing::Test {
   }
 };
 
+// The fixed records join the heading records every record file shares with
+// the kind's own; no two fields may share a byte.
+TEST_F(ProctorFileTest, LayoutTablesHoldTogether) {
+  EXPECT_TRUE(CheckRecordLayout(kProctorLayout).ok());
+  EXPECT_TRUE(CheckRecordLayout(kPointLayout).ok());
+  EXPECT_EQ(LastRecordOf(kProctorLayout), kUnitsRecord);
+}
+
 TEST_F(ProctorFileTest, WritesTheLayoutByteForByte) {
   HeadingTexts headings;
   headings.SetText(1, "P1");

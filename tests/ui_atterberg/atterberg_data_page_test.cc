@@ -11,12 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/base/locale.h"
-#include "session/session.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
@@ -30,24 +27,7 @@ namespace {
 
 using atterberg::TrialGrid;
 
-class AtterbergWorkspace {
- public:
-  AtterbergWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kAtterberg, Document::Selection::kFromMenu);
-  }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
-
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
-
-atterberg::AtterbergPage& DomainPage(Session& session) {
-  return dynamic_cast<atterberg::AtterbergPage&>(session.document().page(TestKind::kAtterberg));
-}
+using AtterbergWorkspace = KindWorkspace<atterberg::AtterbergPage, TestKind::kAtterberg>;
 
 // One trial's weighings, typed down its column: tare, tare weight, wet, dry.
 void EnterTrial(QTableView* view, int column, const QString& tare, const QString& tare_weight,
@@ -58,21 +38,12 @@ void EnterTrial(QTableView* view, int column, const QString& tare, const QString
   ASSERT_TRUE(EnterCell(view, atterberg::kDryRow, column, dry));
 }
 
-class AtterbergDataPageTest : public ::testing::Test {
+class AtterbergDataPageTest : public DataPageTest<ui::AtterbergDataPage, AtterbergWorkspace> {
  protected:
-  AtterbergDataPageTest()
-      : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
-    page_.resize(1000, 700);
-    page_.show();
-  }
+  AtterbergDataPageTest() : DataPageTest({1000, 700}) {}
 
   QTableView* view(TrialGrid which) { return page_.grid_editor(which)->view(); }
   const atterberg::AtterbergData& data() { return page_.atterberg_page().data(); }
-  Document& document() { return workspace_.session().document(); }
-
-  AtterbergWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::AtterbergDataPage page_;
 };
 
 TEST_F(AtterbergDataPageTest, TypingATrialGivesItsMoistureAndThePlasticLimit) {

@@ -9,12 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/base/locale.h"
 #include "session/session.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
@@ -28,42 +26,21 @@ namespace {
 
 using namespace qx::coring;
 
-class CoringWorkspace {
- public:
-  CoringWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kCoring, Document::Selection::kFromMenu);
-  }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
-
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
+using CoringWorkspace = KindWorkspace<CoringPage, TestKind::kCoring>;
 
 CoringPage& DomainPage(Session& session) {
   return dynamic_cast<CoringPage&>(session.document().page(TestKind::kCoring));
 }
 
-class CoringDataPageTest : public ::testing::Test {
+class CoringDataPageTest : public DataPageTest<ui::CoringDataPage, CoringWorkspace> {
  protected:
-  CoringDataPageTest() : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
-    page_.resize(1200, 700);
-    page_.show();
-  }
+  CoringDataPageTest() : DataPageTest({1200, 700}) {}
 
   QTableView* view() { return page_.grid_editor()->view(); }
-  Document& document() { return workspace_.session().document(); }
   void EnterCore(int row, const std::vector<QString>& typed) {
     for (std::size_t col = 0; col < typed.size(); ++col)
       ASSERT_TRUE(EnterCell(view(), row, static_cast<int>(col), typed[col]));
   }
-
-  CoringWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::CoringDataPage page_;
 };
 
 TEST_F(CoringDataPageTest, CalculateFillsTheResultsTypingDoesNot) {

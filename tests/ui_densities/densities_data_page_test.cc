@@ -13,9 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/base/number_format.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "ui/densities/density_layout_window.h"
 #include "ui/grid/grid_editor.h"
@@ -29,40 +28,21 @@ namespace {
 
 using densities::kPercentCol;
 
-densities::DensitiesPage& DomainPage(Session& session) {
-  return dynamic_cast<densities::DensitiesPage&>(session.document().page(TestKind::kDensities));
-}
-
-class DensitiesWorkspace {
+// Slots 4 and 5 hold the Proctor density and optimum moisture that a test is
+// compared with.
+class DensitiesWorkspace : public KindWorkspace<densities::DensitiesPage, TestKind::kDensities> {
  public:
   DensitiesWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kDensities, Document::Selection::kFromMenu);
-    session_->document().headings().SetText(4, "2000");
-    session_->document().headings().SetText(5, "12");
+    document().headings().SetText(4, "2000");
+    document().headings().SetText(5, "12");
   }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
-
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
 };
 
-class DensitiesDataPageTest : public ::testing::Test {
+class DensitiesDataPageTest : public DataPageTest<ui::DensitiesDataPage, DensitiesWorkspace> {
  protected:
-  DensitiesDataPageTest()
-      : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
-    page_.resize(1000, 700);
-    page_.show();
-  }
+  DensitiesDataPageTest() : DataPageTest({1000, 700}) {}
   QTableView* view() { return page_.grid_editor()->view(); }
   const Grid& grid() { return page_.densities_page().data().grid; }
-
-  DensitiesWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::DensitiesDataPage page_;
 };
 
 TEST_F(DensitiesDataPageTest, TypingATestComputesItsRow) {

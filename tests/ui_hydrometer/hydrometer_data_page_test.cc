@@ -12,12 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/base/locale.h"
-#include "session/session.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
@@ -31,39 +28,14 @@ namespace {
 
 using namespace hydrometer;
 
-class HydrometerWorkspace {
- public:
-  HydrometerWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kHydrometer, Document::Selection::kFromMenu);
-  }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
+using HydrometerWorkspace = KindWorkspace<HydrometerPage, TestKind::kHydrometer>;
 
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
-
-HydrometerPage& DomainPage(Session& session) {
-  return dynamic_cast<HydrometerPage&>(session.document().page(TestKind::kHydrometer));
-}
-
-class HydrometerDataPageTest : public ::testing::Test {
+class HydrometerDataPageTest : public DataPageTest<ui::HydrometerDataPage, HydrometerWorkspace> {
  protected:
-  HydrometerDataPageTest()
-      : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
-    page_.resize(1250, 850);
-    page_.show();
-  }
+  HydrometerDataPageTest() : DataPageTest({1250, 850}) {}
 
   QTableView* readings() { return page_.readings_editor()->view(); }
   const HydrometerData& data() { return page_.hydrometer_page().data(); }
-
-  HydrometerWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::HydrometerDataPage page_;
 };
 
 TEST_F(HydrometerDataPageTest, ANewTestStartsFromTheWorkspaceDefaults) {

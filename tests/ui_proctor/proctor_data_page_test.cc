@@ -13,12 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/base/locale.h"
-#include "session/session.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
@@ -39,25 +36,7 @@ constexpr int Col(int point) {
   return point - 1;
 }
 
-class ProctorWorkspace {
- public:
-  explicit ProctorWorkspace(std::string_view settings = {}) {
-    if (!settings.empty()) copy_.Write("Quarnix.ini", settings);
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kProctor, Document::Selection::kFromMenu);
-  }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
-
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
-
-proctor::ProctorPage& DomainPage(Session& session) {
-  return dynamic_cast<proctor::ProctorPage&>(session.document().page(TestKind::kProctor));
-}
+using ProctorWorkspace = KindWorkspace<proctor::ProctorPage, TestKind::kProctor>;
 
 // One point's weighings, typed down its column: wet + mould, mould, volume,
 // wet + tare, dry + tare, tare.
@@ -69,20 +48,12 @@ void EnterPoint(QTableView* view, int point, const std::array<QString, 6>& typed
   }
 }
 
-class ProctorDataPageTest : public ::testing::Test {
+class ProctorDataPageTest : public DataPageTest<ui::ProctorDataPage, ProctorWorkspace> {
  protected:
-  ProctorDataPageTest() : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
-    page_.resize(1100, 700);
-    page_.show();
-  }
+  ProctorDataPageTest() : DataPageTest({1100, 700}) {}
 
   QTableView* points() { return page_.points_editor()->view(); }
   QString Cell(int grid_row, int point) { return CellText(points(), Row(grid_row), Col(point)); }
-  Document& document() { return workspace_.session().document(); }
-
-  ProctorWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::ProctorDataPage page_;
 };
 
 TEST_F(ProctorDataPageTest, TypingAPointComputesItsColumnAndTheNextPointTakesTheMould) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "sieve_workspace.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
@@ -35,20 +36,13 @@ using Rows = std::vector<std::pair<QString, QString>>;  // Sieve Size, Mass Reta
 const Rows kSinglePortion = {
     {"25", "0"}, {"19", "120"}, {"12.5", "300"}, {"4.75", "500"}, {"", "80"}};
 
-class SieveDataPageTest : public ::testing::Test {
+class SieveDataPageTest : public DataPageTest<ui::SieveDataPage, SieveWorkspace> {
  protected:
-  SieveDataPageTest()
-      : page_(
-            dynamic_cast<sieve::SievePage&>(workspace_.session().document().page(TestKind::kSieve)),
-            workspace_.session(), dialogs_) {
-    page_.resize(1000, 600);
-    page_.show();
-  }
+  SieveDataPageTest() : DataPageTest({1000, 600}) {}
 
   sieve::SievePage& sieve() { return page_.sieve_page(); }
   const Grid& grid() { return sieve().data().grid; }
   QTableView* view() { return page_.grid_view(); }
-  Document& document() { return workspace_.session().document(); }
 
   // Types the rows as a user would, adding rows with Down on the last row.
   void EnterRows(const Rows& rows) {
@@ -72,10 +66,6 @@ class SieveDataPageTest : public ::testing::Test {
       passing.push_back(grid().Cell(2, row));
     return passing;
   }
-
-  SieveWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::SieveDataPage page_;
 };
 
 TEST_F(SieveDataPageTest, TypingMassesRecomputesPercentPassing) {

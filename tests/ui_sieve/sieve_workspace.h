@@ -1,6 +1,5 @@
-// A session on a copy of the example workspace, so that tests may write its
-// "Quarnix.ini"; and helpers that type into the cells of a table view as a
-// user would.
+// The Sieve kind's workspace session, and helpers that type into the cells of
+// a table view as a user would.
 #pragma once
 
 #include <QCoreApplication>
@@ -8,34 +7,12 @@
 #include <QTableView>
 #include <QTest>
 
-#include <memory>
-#include <string>
-
-#include "core/base/locale.h"
-#include "core/workspace/ini_file.h"
-#include "session/session.h"
-#include "support/workspace_copy.h"
+#include "kinds/sieve/sieve_page.h"
+#include "support/kind_workspace.h"
 
 namespace qx::testing {
 
-class SieveWorkspace {
- public:
-  SieveWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kSieve, Document::Selection::kFromMenu);
-  }
-
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
-  std::string SettingsPath() const { return session_->paths().MainSettingsFile(); }
-  IniFile Settings() const { return IniFile::LoadOrEmpty(SettingsPath()); }
-  std::string SettingsBytes() const { return copy_.Read("Quarnix.ini").value_or(""); }
-
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
+using SieveWorkspace = KindWorkspace<sieve::SievePage, TestKind::kSieve>;
 
 // Opens the cell's editor and types `text` key by key; the editor stays open.
 inline QLineEdit* TypeIntoCell(QTableView* view, int row, int column, const QString& text) {

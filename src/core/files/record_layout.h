@@ -8,6 +8,9 @@
 // number of the first row record).
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -64,6 +67,17 @@ constexpr RecordField RealField(int record, int offset, int id, std::string_view
 
 constexpr RecordField SignedWordField(int record, int offset, int id, std::string_view name) {
   return {record, offset, 2, FieldEncoding::kSignedWord, id, name};
+}
+
+// One layout table from several pieces, in the order given: a kind joins the
+// fields that every record file shares (see heading_records.h) with its own.
+template <std::size_t... N>
+constexpr std::array<RecordField, (N + ...)> JoinFields(
+    const std::array<RecordField, N>&... pieces) {
+  std::array<RecordField, (N + ...)> joined{};
+  auto next = joined.begin();
+  ((next = std::copy(pieces.begin(), pieces.end(), next)), ...);
+  return joined;
 }
 
 // A field's value as the program holds it: short texts and dates as text

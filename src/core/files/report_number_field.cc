@@ -4,6 +4,7 @@
 
 #include "core/base/text_encoding.h"
 #include "core/base/text_util.h"
+#include "core/files/heading_records.h"
 
 namespace qx {
 
@@ -45,6 +46,37 @@ std::string ReadReportNumber(int signed_byte, std::string_view stored_text) {
     return std::string(stored_text);
   }
   return std::to_string(static_cast<std::int8_t>(static_cast<std::uint8_t>(byte)));
+}
+
+ReportNumberSource::ReportNumberSource(std::string_view typed, SaveNotes& notes)
+    : stored_(StoreReportNumber(typed, kReportNumberTextChars)) {
+  if (stored_.empty) notes.Add("Report Number is empty; it is stored as 0.");
+}
+
+std::optional<FieldValue> ReportNumberSource::ValueOf(const RecordField& field) const {
+  switch (field.id) {
+    case kReportNumberSlot:
+      return stored_.byte;
+    case kReportNumberTextField:
+      return stored_.text;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool ReportNumberReader::Take(const RecordField& field, const FieldValue& value) {
+  switch (field.id) {
+    case kReportNumberSlot:
+      byte_ = std::get<int>(value);
+      break;
+    case kReportNumberTextField:
+      text_ = std::get<std::string>(value);
+      break;
+    default:
+      return false;
+  }
+  headings_.SetText(kReportNumberSlot, ReadReportNumber(byte_, text_));
+  return true;
 }
 
 }  // namespace qx

@@ -6,8 +6,13 @@
 // as older versions wrote them and older versions still read the byte.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/files/record_layout.h"
+#include "core/files/save_notes.h"
+#include "core/headings/heading_slots.h"
 
 namespace qx {
 
@@ -30,5 +35,33 @@ StoredReportNumber StoreReportNumber(std::string_view typed, int max_chars);
 // leading number agrees with the byte (bytes left over from something else
 // rarely do), otherwise the byte read signed.
 std::string ReadReportNumber(int signed_byte, std::string_view stored_text);
+
+// The Report Number's two fields of record 1 (see heading_records.h) as a
+// writer fills them. Made once per save: an empty Report Number is noted.
+class ReportNumberSource {
+ public:
+  ReportNumberSource(std::string_view typed, SaveNotes& notes);
+
+  // The value to store when `field` is the byte or the text, else nothing.
+  std::optional<FieldValue> ValueOf(const RecordField& field) const;
+
+ private:
+  StoredReportNumber stored_;
+};
+
+// The two fields as a reader meets them. Whichever of them comes second
+// settles the Report Number, so the heading is set after each.
+class ReportNumberReader {
+ public:
+  explicit ReportNumberReader(HeadingTexts& headings) : headings_(headings) {}
+
+  // Takes the value and returns true when `field` is the byte or the text.
+  bool Take(const RecordField& field, const FieldValue& value);
+
+ private:
+  HeadingTexts& headings_;
+  int byte_ = 0;
+  std::string text_;
+};
 
 }  // namespace qx

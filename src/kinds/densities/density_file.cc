@@ -16,13 +16,6 @@
 namespace qx::densities {
 namespace {
 
-const RecordField& FieldOf(int id) {
-  for (const RecordField& field : kDensityLayout) {
-    if (field.id == id) return field;
-  }
-  return kDensityLayout.front();
-}
-
 // The whole number of a six-byte real as its 16-bit field holds it: the
 // nearest integer (halves to even), low 16 bits.
 int WordOf(double value) {
@@ -75,18 +68,14 @@ std::string Flatten(std::string_view text) {
 class HeadingSource {
  public:
   HeadingSource(const HeadingTexts& headings, const DensityData& data, SaveNotes& notes)
-      : headings_(headings), data_(data), notes_(notes) {
-    report_number_ = StoreReportNumber(headings.Text(kReportNumberSlot),
-                                       FieldOf(kReportNumberTextField).Chars());
-    if (report_number_.empty) notes.Add("Report Number is empty; it is stored as 0.");
-  }
+      : headings_(headings),
+        data_(data),
+        notes_(notes),
+        report_number_(headings.Text(kReportNumberSlot), notes) {}
 
   FieldValue operator()(const RecordField& field) const {
+    if (auto stored = report_number_.ValueOf(field)) return *std::move(stored);
     switch (field.id) {
-      case kReportNumberSlot:
-        return report_number_.byte;
-      case kReportNumberTextField:
-        return report_number_.text;
       case kUnusedTextField:
         return std::string();
       case kDateCopyField:
@@ -114,7 +103,7 @@ class HeadingSource {
   const HeadingTexts& headings_;
   const DensityData& data_;
   SaveNotes& notes_;
-  StoredReportNumber report_number_;
+  ReportNumberSource report_number_;
 };
 
 class RowSource {
@@ -349,21 +338,18 @@ Status ReadDensityFile(std::string_view bytes, HeadingTexts& headings, DensityDa
   for (int slot : {4, 5, 12, 13})
     headings.SetText(slot, "");
   RecordFileReader file{std::string(bytes)};
-  int report_number_byte = 0;
+  ReportNumberReader report_number(headings);
   std::map<int, std::string> held;  // texts that count only in a new-format file
   double compaction = 0;
   const auto store = [&](const RecordField& field, FieldValue value) {
+    if (report_number.Take(field, value)) return;
     switch (field.id) {
-      case kReportNumberSlot:
-        report_number_byte = std::get<int>(value);
-        return;
       case kUnusedTextField:
       case kDateCopyField:
         return;
       case kCompactionField:
         compaction = std::get<double>(value);
         return;
-      case kReportNumberTextField:
       case kNewSlot3Field:
       case kFormatMarkerField:
       case kNewSlot5Field:
@@ -383,10 +369,6 @@ Status ReadDensityFile(std::string_view bytes, HeadingTexts& headings, DensityDa
                    "; it may be damaged."};
     }
     ReadRecordFields(kDensityLayout, number, record, store);
-    if (number == 1) {
-      headings.SetText(kReportNumberSlot,
-                       ReadReportNumber(report_number_byte, held[kReportNumberTextField]));
-    }
     if (number == 4 && held[kFormatMarkerField] == kNewFormatMarker) {
       headings.SetText(3, held[kNewSlot3Field]);
       headings.SetText(5, held[kNewSlot5Field]);

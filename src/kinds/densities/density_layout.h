@@ -1,23 +1,24 @@
 // The record layout of the ".fld" file: the one table that the reader, the
 // writer and the save notes work from (see core/files/record_layout.h).
 //
-// Ten heading records, then five records (A-E) per test row. Record 1 offset
-// 63 holds the Report Number's text where its byte alone cannot give it back
-// (see core/files/report_number_field.h). Two fields sit in bytes older
-// versions left without meaning and ignore: record C offset 20 says whether
-// the stored field density is the wet or the dry one (files without it store
-// the wet density when its column was shown), and record D offset 30 keeps a
-// Soil text that is not a number.
+// Ten heading records, then five records (A-E) per test row. Records 1, 2
+// and 6-9 are laid out as in every record file (see
+// core/files/heading_records.h); the other heading records are the kind's
+// own. Record 1 offset 63 holds the Report Number's text where its byte alone
+// cannot give it back (see core/files/report_number_field.h). Two fields sit
+// in bytes older versions left without meaning and ignore: record C offset 20
+// says whether the stored field density is the wet or the dry one (files
+// without it store the wet density when its column was shown), and record D
+// offset 30 keeps a Soil text that is not a number.
 #pragma once
 
 #include <array>
 
+#include "core/files/heading_records.h"
 #include "core/files/record_layout.h"
-#include "core/headings/heading_slots.h"
 
 namespace qx::densities {
 
-inline constexpr int kReportNumberTextField = kKindFieldIds + 1;
 inline constexpr int kUnusedTextField = kKindFieldIds + 2;
 inline constexpr int kDateCopyField = kKindFieldIds + 3;
 inline constexpr int kNewSlot3Field = kKindFieldIds + 4;
@@ -35,38 +36,35 @@ inline constexpr const char* kProctorMethodText = "PROCTOR";
 
 inline constexpr int kHeadingRecords = 10;
 
-inline constexpr std::array kDensityLayout = {
-    ShortTextField(1, 0, 20, kProjectNumberSlot, "Project Number"),
-    ByteNumberField(1, 21, /*read_signed=*/true, kReportNumberSlot, "Report Number"),
-    PackedDateField(1, 42, 10, "Report Date"),
-    ShortTextField(1, 63, 20, kReportNumberTextField, "Report Number"),
-    ShortTextField(1, 84, 20, kUnusedTextField, "unused"),
-    ShortTextField(1, 105, 20, kUnusedTextField, "unused"),
-    ShortTextField(2, 0, 255, 17, "Client"),
-    PackedDateField(3, 0, 10, "Report Date"),
-    PackedDateField(3, 21, kDateCopyField, "Report Date"),
-    PackedDateField(3, 42, kDateCopyField, "Report Date"),
-    PackedDateField(3, 63, kDateCopyField, "Report Date"),
-    ShortTextField(3, 84, 20, kNewSlot3Field, "Heading 3"),
-    ShortTextField(3, 105, 20, kFormatMarkerField, "format marker"),
-    ShortTextField(4, 0, 20, kProjectNumberSlot, "Project Number"),
-    ShortTextField(4, 21, 20, kUnusedTextField, "unused"),
-    ShortTextField(4, 42, 20, 4, "Proctor Density"),
-    ShortTextField(4, 63, 20, 2, "Tested By"),
-    ShortTextField(4, 84, 20, kNewSlot5Field, "Optimum Moisture"),
-    ShortTextField(4, 105, 20, kNewSlot11Field, "Test Date"),
-    ShortTextField(5, 0, 255, 5, "Optimum Moisture"),
-    ShortTextField(6, 0, 255, 20, "Remarks"),
-    ShortTextField(7, 0, 255, 19, "Sample Description"),
-    ShortTextField(8, 0, 255, 21, "Copies To"),
-    ShortTextField(9, 0, 255, 18, "Project Description"),
-    ShortTextField(10, 0, 20, 6, "Field Method"),
-    ShortTextField(10, 21, 20, 7, "Lab Method"),
-    ShortTextField(10, 42, 20, kMethodField, "Correction Method"),
-    ShortTextField(10, 63, 20, 14, "Contractor"),
-    RealField(10, 84, kCompactionField, "% Compaction Required"),
-    ShortTextField(10, 105, 20, kToleranceField, "% Moisture Tolerance"),
-};
+inline constexpr std::array kDensityLayout =
+    JoinFields(kReportRecordFields,
+               std::array{
+                   ShortTextField(1, 84, 20, kUnusedTextField, "unused"),
+                   ShortTextField(1, 105, 20, kUnusedTextField, "unused"),
+                   ClientRecordField("Client"),
+                   PackedDateField(3, 0, 10, "Report Date"),
+                   PackedDateField(3, 21, kDateCopyField, "Report Date"),
+                   PackedDateField(3, 42, kDateCopyField, "Report Date"),
+                   PackedDateField(3, 63, kDateCopyField, "Report Date"),
+                   ShortTextField(3, 84, 20, kNewSlot3Field, "Heading 3"),
+                   ShortTextField(3, 105, 20, kFormatMarkerField, "format marker"),
+                   ShortTextField(4, 0, 20, kProjectNumberSlot, "Project Number"),
+                   ShortTextField(4, 21, 20, kUnusedTextField, "unused"),
+                   ShortTextField(4, 42, 20, 4, "Proctor Density"),
+                   ShortTextField(4, 63, 20, 2, "Tested By"),
+                   ShortTextField(4, 84, 20, kNewSlot5Field, "Optimum Moisture"),
+                   ShortTextField(4, 105, 20, kNewSlot11Field, "Test Date"),
+                   ShortTextField(5, 0, 255, 5, "Optimum Moisture"),
+               },
+               kMemoRecordFields,
+               std::array{
+                   ShortTextField(10, 0, 20, 6, "Field Method"),
+                   ShortTextField(10, 21, 20, 7, "Lab Method"),
+                   ShortTextField(10, 42, 20, kMethodField, "Correction Method"),
+                   ShortTextField(10, 63, 20, 14, "Contractor"),
+                   RealField(10, 84, kCompactionField, "% Compaction Required"),
+                   ShortTextField(10, 105, 20, kToleranceField, "% Moisture Tolerance"),
+               });
 
 // The five records of a test row; their record numbers are those of the
 // first row (11-15).

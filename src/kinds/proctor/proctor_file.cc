@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kLastRecord = kUnitsRecord;
 
-const RecordField& FieldOf(int id) {
-  for (const RecordField& field : kProctorLayout) {
-    if (field.id == id) return field;
-  }
-  return kProctorLayout.front();
-}
-
 bool IsRetainedField(int id) {
   return id == DetailsField(kRetained5Row) || id == DetailsField(kRetained10Row) ||
          id == DetailsField(kRetained20Row);
@@ -35,19 +28,16 @@ class FixedSource {
  public:
   FixedSource(const HeadingTexts& headings, const ProctorData& data, const ProctorPrecision& units,
               SaveNotes& notes)
-      : headings_(headings), data_(data), units_(units), notes_(notes) {
-    report_number_ = StoreReportNumber(headings.Text(kReportNumberSlot),
-                                       FieldOf(kReportNumberTextField).Chars());
-    if (report_number_.empty) notes.Add("Report Number is empty; it is stored as 0.");
-  }
+      : headings_(headings),
+        data_(data),
+        units_(units),
+        notes_(notes),
+        report_number_(headings.Text(kReportNumberSlot), notes) {}
 
   FieldValue operator()(const RecordField& field) const {
+    if (auto stored = report_number_.ValueOf(field)) return *std::move(stored);
     const Grid& details = data_.details;
     switch (field.id) {
-      case kReportNumberSlot:
-        return report_number_.byte;
-      case kReportNumberTextField:
-        return report_number_.text;
       case kSpecificGravityField:
         return notes_.Number(data_.specific_gravity, "Specific Gravity", "as 0.00");
       case kFormatMarkerField:
@@ -76,7 +66,7 @@ class FixedSource {
   const ProctorData& data_;
   const ProctorPrecision& units_;
   SaveNotes& notes_;
-  StoredReportNumber report_number_;
+  ReportNumberSource report_number_;
 };
 
 }  // namespace
@@ -120,26 +110,14 @@ Result<WrittenFile> WriteProctorFile(const HeadingTexts& headings, const Proctor
 Status ReadProctorFile(std::string_view bytes, HeadingTexts& headings, ProctorData& data,
                        ProctorPrecision& units) {
   RecordFileReader file{std::string(bytes)};
-  int report_number_byte = 0;
-  std::string report_number_text;
+  ReportNumberReader report_number(headings);
   std::string marker;
   std::string own_label;
   std::string own_value;
   const auto store = [&](const RecordField& field, FieldValue value) {
+    if (report_number.Take(field, value)) return;
     Grid& details = data.details;
     switch (field.id) {
-      // The byte and the text share record 1; whichever comes second settles
-      // the Report Number.
-      case kReportNumberSlot:
-        report_number_byte = std::get<int>(value);
-        headings.SetText(kReportNumberSlot,
-                         ReadReportNumber(report_number_byte, report_number_text));
-        return;
-      case kReportNumberTextField:
-        report_number_text = std::get<std::string>(value);
-        headings.SetText(kReportNumberSlot,
-                         ReadReportNumber(report_number_byte, report_number_text));
-        return;
       case kSpecificGravityField:
         data.specific_gravity = MaskedReal48Text(std::get<double>(value), 2);
         return;

@@ -1,7 +1,8 @@
 // The record layout of the ".prc" file: the one table that the reader, the
 // writer and the save notes work from (see core/files/record_layout.h).
 //
-// Records 1-9 hold the headings. Records 10-17 are point records: one per
+// Records 1-9 hold the headings as the sieve file does (see
+// core/files/heading_records.h). Records 10-17 are point records: one per
 // point column 1-6 in column order, each with rows 1-12 of the points grid
 // (computed rows included, 0 for an empty cell), then two records of zeros.
 // Record 18 holds the three "% Retained" details and the specific gravity,
@@ -13,8 +14,8 @@
 
 #include <array>
 
+#include "core/files/heading_records.h"
 #include "core/files/record_layout.h"
-#include "core/headings/heading_slots.h"
 #include "kinds/proctor/proctor_grid.h"
 
 namespace qx::proctor {
@@ -24,7 +25,6 @@ constexpr int DetailsField(int row) {
   return kKindFieldIds + row;
 }
 inline constexpr int kOwnDetailLabelField = kKindFieldIds + 13;
-inline constexpr int kReportNumberTextField = kKindFieldIds + 14;
 inline constexpr int kSpecificGravityField = kKindFieldIds + 15;
 inline constexpr int kFormatMarkerField = kKindFieldIds + 16;
 inline constexpr int kUnusedTextField = kKindFieldIds + 17;
@@ -34,7 +34,7 @@ inline constexpr int kOutputMetricField = kKindFieldIds + 19;
 // Record 19 at offset 63 says that the own detail row follows it.
 inline constexpr const char* kNewFormatMarker = "newformat";
 
-inline constexpr int kHeadingRecords = 9;
+inline constexpr int kHeadingRecords = kHeadingRecordCount;
 inline constexpr int kFirstPointRecord = 10;
 inline constexpr int kPointRecords = 8;  // six points, two always zero
 inline constexpr int kMeasuresRecord = 18;
@@ -43,43 +43,31 @@ inline constexpr int kDetailsCopyRecord = 20;  // a copy of record 19
 inline constexpr int kMoreDetailsRecord = 21;
 inline constexpr int kUnitsRecord = 22;
 
-inline constexpr std::array kProctorLayout = {
-    ShortTextField(1, 0, 20, kProjectNumberSlot, "Project Number"),
-    ByteNumberField(1, 21, /*read_signed=*/true, kReportNumberSlot, "Report Number"),
-    PackedDateField(1, 42, 10, "Report Date"),
-    ShortTextField(1, 63, 20, kReportNumberTextField, "Report Number"),
-    ShortTextField(2, 0, 255, 17, "Client Name / Address"),
-    PackedDateField(3, 4, 11, "Sample Date"),
-    PackedDateField(3, 8, 12, "Date Received"),
-    PackedDateField(3, 12, 13, "Date Tested"),
-    ShortTextField(4, 0, 20, kProjectNumberSlot, "Project Number"),
-    ShortTextField(4, 21, 20, 2, "Sample Type"),
-    ShortTextField(4, 42, 20, 3, "Sampled By"),
-    ShortTextField(4, 63, 20, 5, "Source"),
-    ShortTextField(5, 0, 255, 4, "Tested By"),
-    ShortTextField(6, 0, 255, 20, "Remarks"),
-    ShortTextField(7, 0, 255, 19, "Sample Description"),
-    ShortTextField(8, 0, 255, 21, "Copies To"),
-    ShortTextField(9, 0, 255, 18, "Project Description"),
-    RealField(kMeasuresRecord, 0, DetailsField(kRetained5Row), "% Retained 5mm Screen"),
-    RealField(kMeasuresRecord, 6, DetailsField(kRetained10Row), "% Retained 10mm Screen"),
-    RealField(kMeasuresRecord, 12, DetailsField(kRetained20Row), "% Retained 20mm Screen"),
-    RealField(kMeasuresRecord, 18, kSpecificGravityField, "Specific Gravity"),
-    ShortTextField(kDetailsRecord, 0, 20, DetailsField(kRammerRow), "Rammer Type"),
-    ShortTextField(kDetailsRecord, 21, 20, DetailsField(kPreparationRow), "Preparation"),
-    ShortTextField(kDetailsRecord, 42, 20, DetailsField(kMethodRow), "Method"),
-    ShortTextField(kDetailsRecord, 63, 20, kFormatMarkerField, "format marker"),
-    ShortTextField(kDetailsRecord, 84, 20, kOwnDetailLabelField, "Details row 12 label"),
-    ShortTextField(kDetailsRecord, 105, 20, DetailsField(kOwnDetailRow), "Details row 12 value"),
-    ShortTextField(kMoreDetailsRecord, 0, 20, DetailsField(kLiquidLimitRow), "Liquid Limit"),
-    ShortTextField(kMoreDetailsRecord, 21, 20, DetailsField(kPlasticityRow), "Plasticity Index"),
-    ShortTextField(kMoreDetailsRecord, 42, 20, DetailsField(kElevationRow), "Elevation/Depth"),
-    ShortTextField(kMoreDetailsRecord, 63, 20, DetailsField(kUscsRow), "Classification USCS"),
-    ShortTextField(kMoreDetailsRecord, 84, 20, DetailsField(kAashtoRow), "Classification AASHTO"),
-    ShortTextField(kMoreDetailsRecord, 105, 20, kUnusedTextField, "unused"),
-    ShortTextField(kUnitsRecord, 0, 20, kInputMetricField, "Input Values Are Metric"),
-    ShortTextField(kUnitsRecord, 21, 20, kOutputMetricField, "Output Density is Metric"),
-};
+inline constexpr std::array kProctorLayout = JoinFields(
+    HeadingRecordFields("Tested By", "Source"),
+    std::array{
+        RealField(kMeasuresRecord, 0, DetailsField(kRetained5Row), "% Retained 5mm Screen"),
+        RealField(kMeasuresRecord, 6, DetailsField(kRetained10Row), "% Retained 10mm Screen"),
+        RealField(kMeasuresRecord, 12, DetailsField(kRetained20Row), "% Retained 20mm Screen"),
+        RealField(kMeasuresRecord, 18, kSpecificGravityField, "Specific Gravity"),
+        ShortTextField(kDetailsRecord, 0, 20, DetailsField(kRammerRow), "Rammer Type"),
+        ShortTextField(kDetailsRecord, 21, 20, DetailsField(kPreparationRow), "Preparation"),
+        ShortTextField(kDetailsRecord, 42, 20, DetailsField(kMethodRow), "Method"),
+        ShortTextField(kDetailsRecord, 63, 20, kFormatMarkerField, "format marker"),
+        ShortTextField(kDetailsRecord, 84, 20, kOwnDetailLabelField, "Details row 12 label"),
+        ShortTextField(kDetailsRecord, 105, 20, DetailsField(kOwnDetailRow),
+                       "Details row 12 value"),
+        ShortTextField(kMoreDetailsRecord, 0, 20, DetailsField(kLiquidLimitRow), "Liquid Limit"),
+        ShortTextField(kMoreDetailsRecord, 21, 20, DetailsField(kPlasticityRow),
+                       "Plasticity Index"),
+        ShortTextField(kMoreDetailsRecord, 42, 20, DetailsField(kElevationRow), "Elevation/Depth"),
+        ShortTextField(kMoreDetailsRecord, 63, 20, DetailsField(kUscsRow), "Classification USCS"),
+        ShortTextField(kMoreDetailsRecord, 84, 20, DetailsField(kAashtoRow),
+                       "Classification AASHTO"),
+        ShortTextField(kMoreDetailsRecord, 105, 20, kUnusedTextField, "unused"),
+        ShortTextField(kUnitsRecord, 0, 20, kInputMetricField, "Input Values Are Metric"),
+        ShortTextField(kUnitsRecord, 21, 20, kOutputMetricField, "Output Density is Metric"),
+    });
 
 // Every point record; the id is the points grid row.
 inline constexpr std::array kPointLayout = {

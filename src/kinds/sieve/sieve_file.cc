@@ -46,18 +46,14 @@ std::string MassBoxText(double stored) {
 class HeaderSource {
  public:
   HeaderSource(const HeadingTexts& headings, const SieveData& data, SaveNotes& notes)
-      : headings_(headings), data_(data), notes_(notes) {
-    const RecordField& text_field = TextFieldOf(kReportNumberTextField);
-    report_number_ = StoreReportNumber(headings.Text(kReportNumberSlot), text_field.Chars());
-    if (report_number_.empty) notes.Add("Report Number is empty; it is stored as 0.");
-  }
+      : headings_(headings),
+        data_(data),
+        notes_(notes),
+        report_number_(headings.Text(kReportNumberSlot), notes) {}
 
   FieldValue operator()(const RecordField& field) const {
+    if (auto stored = report_number_.ValueOf(field)) return *std::move(stored);
     switch (field.id) {
-      case kReportNumberSlot:
-        return report_number_.byte;
-      case kReportNumberTextField:
-        return report_number_.text;
       case kDirtyDryField:
         return notes_.Number(data_.dirty_dry, "Dirty Dry", "as 0.00");
       case kCleanDryField:
@@ -71,17 +67,10 @@ class HeaderSource {
   }
 
  private:
-  static const RecordField& TextFieldOf(int id) {
-    for (const RecordField& field : kSieveHeaderLayout) {
-      if (field.id == id) return field;
-    }
-    return kSieveHeaderLayout.front();
-  }
-
   const HeadingTexts& headings_;
   const SieveData& data_;
   SaveNotes& notes_;
-  StoredReportNumber report_number_;
+  ReportNumberSource report_number_;
 };
 
 }  // namespace
@@ -139,22 +128,10 @@ Status ReadSieveFile(std::string_view bytes, HeadingTexts& headings, SieveData& 
                  " a sieve test can have; it may be damaged and was not opened."};
   }
 
-  int report_number_byte = 0;
-  std::string report_number_text;
+  ReportNumberReader report_number(headings);
   const auto store = [&](const RecordField& field, FieldValue value) {
+    if (report_number.Take(field, value)) return;
     switch (field.id) {
-      // The byte and the text share record 1; whichever comes second settles
-      // the Report Number.
-      case kReportNumberSlot:
-        report_number_byte = std::get<int>(value);
-        headings.SetText(kReportNumberSlot,
-                         ReadReportNumber(report_number_byte, report_number_text));
-        break;
-      case kReportNumberTextField:
-        report_number_text = std::get<std::string>(value);
-        headings.SetText(kReportNumberSlot,
-                         ReadReportNumber(report_number_byte, report_number_text));
-        break;
       case kDirtyDryField:
         data.dirty_dry = MassBoxText(std::get<double>(value));
         break;
