@@ -1,11 +1,13 @@
 // A kind's data page in the main window: the grids and fields of the open
 // document's test. The main window drives every page the same way: it shows
 // the document again after Open, New and a change of kind, closes the page's
-// own windows when the document is replaced, and opens the page's report
-// options for the Report page's "Layout" button. A page asks for the views
-// to be drawn again when something it changed shows in them.
+// own windows when the document is replaced, opens the page's report
+// options for the Report page's "Layout" button, and offers the page's own
+// commands in the menu bar while its kind is current. A page asks for the
+// views to be drawn again when something it changed shows in them.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include "core/workspace/settings.h"
@@ -24,6 +26,9 @@ class DataPage : public QWidget {
   virtual void CloseWindows() {}
   // The Report page's "Layout" button while this page's kind is current.
   virtual void OpenReportOptions() {}
+  // The kind's own commands for the main window's menu bar, offered only
+  // while this page's kind is current; the page owns them.
+  virtual QList<QAction*> MenuCommands() const { return {}; }
   // The page's own entries of the local settings file: taken when the
   // window is first shown, given back when the program ends.
   virtual void ApplyLocalSettings(const LocalSettings& /*settings*/) {}

@@ -1,5 +1,6 @@
 #include "ui/kind_pages.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -76,6 +77,7 @@ ReportController* InstallReport(MainWindow& window, Session& session, Dialogs& d
 // Every data page is driven the same way by the window and the report.
 void InstallDataPage(MainWindow& window, ReportController& report, TestKind kind, DataPage* page) {
   window.SetDataPage(kind, page);
+  AddKindCommands(window.menuBar(), kind, page->MenuCommands());
   QObject::connect(&window, &MainWindow::DocumentReplaced, page, [page] {
     page->CloseWindows();
     page->Refresh();
@@ -97,6 +99,12 @@ void InstallPages(MainWindow& window, Session& session, Dialogs& dialogs,
     InstallDataPage(window, *report, entry.kind,
                     entry.create(entry.kind, session, dialogs, &window));
   }
+  // The menu bar offers the current kind's own commands only.
+  const auto show_kind_commands = [&window] {
+    ShowKindCommands(window.menuBar(), window.document().kind());
+  };
+  QObject::connect(&window, &MainWindow::DocumentReplaced, &window, show_kind_commands);
+  show_kind_commands();
   // The density column layout is the workspace's, written when the program
   // ends with the widths the grid has then.
   ProgramEndHooks hooks;

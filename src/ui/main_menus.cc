@@ -5,11 +5,15 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVariant>
 
 #include "ui/qt_text.h"
 
 namespace qx::ui {
 namespace {
+
+// The dynamic property that tells which kind a menu bar command belongs to.
+constexpr char kKindProperty[] = "quarnixKind";
 
 QAction* RadioItem(QMenu* menu, QActionGroup* group, const QString& caption) {
   QAction* action = menu->addAction(caption);
@@ -90,6 +94,25 @@ void RebuildSignatureMenu(MainMenus& menus, const std::vector<std::string>& sign
     if (name == checked) action->setChecked(true);
   }
   menus.signature_menu->setEnabled(enabled);
+}
+
+void AddKindCommands(QMenuBar* menu_bar, TestKind kind, const QList<QAction*>& commands) {
+  for (QAction* action : commands) {
+    action->setProperty(kKindProperty, static_cast<int>(kind));
+    action->setVisible(false);
+    action->setEnabled(false);
+    menu_bar->addAction(action);
+  }
+}
+
+void ShowKindCommands(QMenuBar* menu_bar, std::optional<TestKind> current) {
+  for (QAction* action : menu_bar->actions()) {
+    const QVariant kind = action->property(kKindProperty);
+    if (!kind.isValid()) continue;
+    const bool shown = current && kind.toInt() == static_cast<int>(*current);
+    action->setVisible(shown);
+    action->setEnabled(shown);
+  }
 }
 
 }  // namespace qx::ui

@@ -1,9 +1,13 @@
 // The main window's menus: File (New with the nine kinds, Open, Save, Save
 // As, Print, Search, Exit), View (Data F6, Report F7, Headings F8, Home F9), Option
-// (Metric, Imperial, Company Name) and Tools (Digital Signature).
+// (Metric, Imperial, Company Name) and Tools (Digital Signature), then the
+// current kind's own commands (Coring's "Calculate").
 #pragma once
 
+#include <QList>
+
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,5 +60,13 @@ MainMenus BuildMainMenus(QMenuBar* menu_bar, QObject* owner);
 // of `checked` (when among them) checked, the submenu enabled as given.
 void RebuildSignatureMenu(MainMenus& menus, const std::vector<std::string>& signatures,
                           const std::string& checked, bool enabled);
+
+// Puts a kind's own commands at the end of the menu bar, hidden until
+// ShowKindCommands shows that kind's.
+void AddKindCommands(QMenuBar* menu_bar, TestKind kind, const QList<QAction*>& commands);
+// Shows and enables the commands of `current` (none without a kind); the
+// other kinds' commands are hidden and disabled, so that their keys do not
+// run them either.
+void ShowKindCommands(QMenuBar* menu_bar, std::optional<TestKind> current);
 
 }  // namespace qx::ui

@@ -18,6 +18,8 @@ constexpr double kUnderLetterheadY = 1.25;
 constexpr double kCaptionIndent = 0.5;
 // The landscape head packs its heading pairs closer.
 constexpr double kLandscapePairTightening = 0.2;
+// Widths that add up to exactly the room available still fit.
+constexpr double kWidthTolerance = 1e-9;
 
 // The value of a head line, placed by the justification word. A "LEFT" value
 // that would start left of where its label ends follows the label instead.
@@ -91,11 +93,35 @@ void PrintSlotPair(ReportRun& run, int slot) {
                    doc.labels().Visible(slot));
 }
 
+// Whether every blank-separated word of `text` fits in `width` on its own, so
+// that wrapping there breaks only between words.
+bool WordsFitWhole(ReportCanvas& c, std::string_view text, double width) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start && c.TextWidth(text.substr(start, end - start)) > width + kWidthTolerance) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+// The label, then the memo's lines joined with ", " placed by the
+// justification word. A list too long for one line is word-wrapped inside the
+// room the word gives it instead of running off the page: "LEFT" from the
+// middle of the right column, "TIGHT" from two blanks after the label, each to
+// the right edge, or under the label across the whole column when a word would
+// not fit there whole; right-justified lists go under the label as soon as
+// they do not fit beside it (as the heading pairs' values do), ending at the
+// right edge.
 void PrintCopiesTo(ReportRun& run) {
   ReportCanvas& c = run.canvas();
   const Document& doc = run.document();
+  const ReportRunValues& v = run.values();
   c.SetFont(run.fonts().SystemTextFont());
-  c.PrintLeft(doc.labels().Text(kCopiesToSlot) + ":", run.values().right_column_edge);
+  c.PrintLeft(doc.labels().Text(kCopiesToSlot) + ":", v.right_column_edge);
   const double label_end = c.x();
   c.SetFont(run.fonts().UserTextFont());
   std::string joined;
@@ -103,8 +129,29 @@ void PrintCopiesTo(ReportRun& run) {
     if (!joined.empty()) joined += ", ";
     joined += line;
   }
-  PrintJustifiedValue(run, joined, label_end, "  ");
-  c.CrLf();
+
+  constexpr std::string_view kGap = "  ";
+  const std::string_view word = v.justification_word;
+  const double middle = v.right_column_edge + (v.right_edge - v.right_column_edge) / 2;
+  const bool at_middle = word == "LEFT" && label_end <= middle;
+  const bool right_aligned = word != "LEFT" && word != "TIGHT";
+  const double beside = at_middle ? middle : label_end + c.TextWidth(kGap);
+  const double under = v.right_column_edge;
+  const double width = c.TextWidth(joined);
+  if (width <= v.right_edge - beside + kWidthTolerance ||
+      (right_aligned && width <= v.right_edge - under + kWidthTolerance)) {
+    PrintJustifiedValue(run, joined, label_end, kGap);  // one line, as always
+    c.CrLf();
+    return;
+  }
+  double left = beside;
+  if (right_aligned || !WordsFitWhole(c, joined, v.right_edge - beside)) {
+    c.CrLf();
+    left = under;
+  }
+  MemoBuffer memo(joined, left, v.right_edge,
+                  right_aligned ? TextJustify::kRight : TextJustify::kLeft);
+  c.PrintMemo(memo, 0, false);
 }
 
 }  // namespace

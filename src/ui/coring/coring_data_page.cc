@@ -1,5 +1,6 @@
 #include "ui/coring/coring_data_page.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,6 +61,9 @@ CoringDataPage::CoringDataPage(coring::CoringPage& page, Session& session, Dialo
 
   calculate_button_ = new QPushButton("Calculate", this);
   connect(calculate_button_, &QPushButton::clicked, this, &CoringDataPage::CalculateClick);
+  calculate_action_ = new QAction("&Calculate", this);
+  calculate_action_->setObjectName("Calculate1");
+  connect(calculate_action_, &QAction::triggered, this, &CoringDataPage::CalculateClick);
   FitColumns(grid_editor_->view());
 
   // The choice sits under the grid, so that the sixteen columns get the
