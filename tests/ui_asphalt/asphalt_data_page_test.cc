@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -121,6 +122,114 @@ TEST_F(AsphaltDataPageTest, SpecimenTypingAveragesAndManualEntryChangesTheGreyRo
   EXPECT_FALSE(editable(0, 0));
   EXPECT_TRUE(editable(7, 0));
   EXPECT_EQ(Current(Which::kSpecimens).row(), 7);
+}
+
+// Cell by cell, as the entry mode says: the limits of rows 1-7 read "n/a"
+// and stay empty, the limits of rows 8-11 are typed in both modes, and manual
+// entry hides the weighings while their values stay in the cells.
+TEST_F(AsphaltDataPageTest, SpecimenCellsByEntryMode) {
+  QTableView* specimens = view(Which::kSpecimens);
+  ASSERT_TRUE(EnterCell(specimens, 0, 0, "1200.0"));  // Dry Mass of A
+  ui::GridTableModel* model = page_.editor(Which::kSpecimens)->model();
+  struct Case {
+    bool manual;
+    int col, row;  // grid column and row
+    const char* shown;
+    bool editable;
+  };
+  const Case cases[] = {
+      {false, 6, 1, "n/a", false},    {false, 7, 7, "n/a", false},   {false, 6, 8, "", true},
+      {false, 7, 11, "", true},       {false, 1, 1, "1200.0", true}, {false, 1, 7, "", false},
+      {false, 5, 1, "1200.0", false}, {false, 2, 8, "", false},      {true, 1, 1, "", false},
+      {true, 5, 1, "", false},        {true, 1, 7, "", false},       {true, 6, 1, "n/a", false},
+      {true, 1, 8, "", true},         {true, 6, 8, "", true},        {true, 7, 11, "", true},
+      {true, 5, 8, "", false},
+  };
+  for (const Case& c : cases) {
+    if (page_.manual_box()->isChecked() != c.manual) page_.manual_box()->click();
+    const QModelIndex index = model->index(model->ModelRow(c.row), c.col - 1);
+    SCOPED_TRACE(::testing::Message()
+                 << (c.manual ? "manual" : "normal") << " column " << c.col << " row " << c.row);
+    EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QString(c.shown));
+    EXPECT_EQ(bool(model->flags(index) & Qt::ItemIsEditable), c.editable);
+    // Every closed cell is grey; a typed one is not.
+    EXPECT_EQ(index.data(Qt::BackgroundRole).isValid(), !c.editable);
+  }
+  // What is shown in place of a cell is never stored.
+  EXPECT_EQ(data().specimens.Cell(1, 1), "1200.0");
+  for (int row = 1; row <= 7; ++row) {
+    EXPECT_EQ(data().specimens.Cell(6, row), "");
+    EXPECT_EQ(data().specimens.Cell(7, row), "");
+  }
+  // A limit of the stability is typed in normal entry too.
+  page_.manual_box()->click();
+  ASSERT_FALSE(data().manual);
+  ASSERT_TRUE(EnterCell(specimens, model->ModelRow(8), 5, "8.0"));
+  EXPECT_EQ(data().specimens.Cell(6, 8), "8.0");
+}
+
+// In the room the main window gives the page at its usual size, every grid
+// shows all its columns and fixed rows, and no label, title word or value
+// of the sample test is cut.
+TEST_F(AsphaltDataPageTest, NothingIsCutAtTheUsualWindowSize) {
+  const auto opened =
+      document().Open(std::filesystem::path(workspace_.copy().folder()) / "24-0412-3.ash");
+  ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
+  page_.Refresh();
+  page_.resize(1180, 740);
+  QCoreApplication::processEvents();
+
+  for (Which which : {Which::kGradation, Which::kSpecimens, Which::kMix, Which::kExtraction,
+                      Which::kResults, Which::kMoisture, Which::kMaxDensity}) {
+    SCOPED_TRACE(static_cast<int>(which));
+    QTableView* grid = view(which);
+    const QAbstractItemModel* model = grid->model();
+    const QRect viewport = grid->viewport()->rect();
+    const int last_col = model->columnCount() - 1;
+    EXPECT_LE(grid->visualRect(model->index(0, last_col)).right(), viewport.right());
+    // The gradation grows and may scroll; the other grids show every row.
+    if (which != Which::kGradation) {
+      EXPECT_LE(grid->visualRect(model->index(model->rowCount() - 1, 0)).bottom(),
+                viewport.bottom());
+    }
+    // The editor is shown whole by the page.
+    QWidget* editor = page_.editor(which);
+    EXPECT_EQ(editor->visibleRegion().boundingRect().size(), editor->size());
+
+    const QHeaderView* titles = grid->horizontalHeader();
+    const QFontMetrics title_metrics(titles->font());
+    for (int col = 0; col <= last_col; ++col) {
+      const int room = titles->sectionSize(col) - 4;
+      if (titles->isVisible()) {
+        for (const QString& word :
+             model->headerData(col, Qt::Horizontal).toString().split(u' ', Qt::SkipEmptyParts))
+          EXPECT_LE(title_metrics.horizontalAdvance(word), room) << word.toStdString();
+      }
+      for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->index(row, col).data().toString();
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
+      }
+    }
+    const QHeaderView* labels = grid->verticalHeader();
+    if (labels->isVisible()) {
+      const QFontMetrics label_metrics(labels->font());
+      for (int row = 0; row < model->rowCount(); ++row) {
+        const QString label = model->headerData(row, Qt::Vertical).toString();
+        EXPECT_LE(label_metrics.horizontalAdvance(label), labels->width() - 4)
+            << label.toStdString();
+      }
+    }
+  }
+  // Reflux's six rows fit the extraction grid as well.
+  page_.method_button(Method::kReflux)->click();
+  QCoreApplication::processEvents();
+  QTableView* extraction = view(Which::kExtraction);
+  EXPECT_EQ(extraction->model()->rowCount(), 6);
+  EXPECT_LE(extraction->visualRect(extraction->model()->index(5, 0)).bottom(),
+            extraction->viewport()->rect().bottom());
+  const QFontMetrics label_metrics(extraction->verticalHeader()->font());
+  EXPECT_LE(label_metrics.horizontalAdvance("Crucible + Fines Ater Burn"),
+            extraction->verticalHeader()->width() - 4);
 }
 
 TEST_F(AsphaltDataPageTest, DownAndUpMoveBetweenTheGrids) {

@@ -97,7 +97,7 @@ void PrintPageFoot(ReportRun& run) {
   c.SetFont(fonts.UserTextFont());
   c.set_y(v.foot_top);
   c.CrLf();
-  if (!flags.remarks_rule_off) {
+  if (!v.remarks_rule_off) {
     c.SetPen(fonts.TitleFont().color, v.line_width);
     c.MoveTo(left, v.foot_top);
     c.LineTo(right, v.foot_top);

@@ -41,6 +41,7 @@ void ReportRun::SetStartValues() {
   values_.justification_word =
       IsKind(TestKind::kConcrete) ? ToUpperAscii(inputs_.concrete.justification) : "RIGHT";
   values_.right_column_edge = width - kInitialRightColumnInset;
+  values_.remarks_rule_off = document().frame_flags().remarks_rule_off;
 
   c.SetFont(fonts().SystemTextFont());
   values_.system_text_line_height = c.LineHeight();

@@ -41,6 +41,7 @@ struct ReportRunValues {
   double user_text_line_height = 0;
   SignatureBox signature_box;
   double line_width = kReportLineWidth;
+  bool remarks_rule_off = false;  // the document's flag; a body may set it (no rule over the foot)
 };
 
 inline constexpr std::string_view kProctorBodyErrorPrefix =

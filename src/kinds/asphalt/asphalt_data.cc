@@ -19,7 +19,9 @@ void SetHeadings(Grid& grid, const Labels& headings) {
     grid.SetCell(static_cast<int>(i), 0, std::string(headings[i]));
 }
 
-Labels ExtractionLabels(Method method) {
+}  // namespace
+
+std::vector<std::string_view> ExtractionLabels(Method method) {
   switch (method) {
     case Method::kReflux:
       return {"Basket",
@@ -35,8 +37,6 @@ Labels ExtractionLabels(Method method) {
   }
   return {"Weight Loss", "Calibration Factor"};
 }
-
-}  // namespace
 
 int ExtractionRows(Method method) {
   return static_cast<int>(ExtractionLabels(method).size());
@@ -99,6 +99,15 @@ std::string_view MethodName(Method method) {
       break;
   }
   return "Ignition";
+}
+
+SpecimenCell SpecimenCellRole(int col, int row, bool manual) {
+  const bool weighings = row < kStabilityRow;  // rows 1-7, the ring calibration included
+  if (col >= kSpecMinCol) return weighings ? SpecimenCell::kNotApplicable : SpecimenCell::kTyped;
+  if (manual && weighings) return SpecimenCell::kHidden;
+  if (col == kAverageCol) return SpecimenCell::kComputed;
+  if (manual) return SpecimenCell::kTyped;
+  return row >= kRingRow ? SpecimenCell::kComputed : SpecimenCell::kTyped;
 }
 
 }  // namespace qx::asphalt

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/grid.h"
 
@@ -33,6 +34,23 @@ inline constexpr int kStabilityRow = 8;
 inline constexpr int kFlowMmRow = 9;
 inline constexpr int kFlowQuarterRow = 10;
 inline constexpr int kDensityRow = 11;
+
+// Specimen grid columns 6-7: the specified limits.
+inline constexpr int kSpecMinCol = 6;
+inline constexpr int kSpecMaxCol = 7;
+
+// How a specimen grid cell is entered and shown, by entry mode. Normal entry
+// types the weighings, dial and flow (rows 1-6) and computes rows 7-11;
+// manual entry types rows 8-11 and hides rows 1-7, whose values stay in the
+// cells and the file. The limits are typed for rows 8-11 only.
+enum class SpecimenCell {
+  kTyped,
+  kComputed,       // grey, written by the calculations
+  kNotApplicable,  // grey, showing kNotApplicableText; the cell stays empty
+  kHidden,         // grey, its text not shown
+};
+inline constexpr std::string_view kNotApplicableText = "n/a";
+SpecimenCell SpecimenCellRole(int col, int row, bool manual);
 
 // Mix properties grid, "Measured" column 1.
 inline constexpr int kBulkGravityRow = 1;
@@ -103,6 +121,7 @@ AsphaltData NewAsphaltData(Method method = Method::kIgnition, bool mtd_air_voids
 // The extraction grid's row count and labels for a method: rows beyond the
 // new count are dropped with their values, rows that remain keep theirs.
 int ExtractionRows(Method method);
+std::vector<std::string_view> ExtractionLabels(Method method);
 void SetExtractionMethod(AsphaltData& data, Method method);
 
 std::string_view MethodName(Method method);  // "Ignition", "Reflux", "Spin"

@@ -32,6 +32,9 @@ constexpr std::array<PropertyRow, 14> kPropertyRows = {{
     {true, kPercentMixRow},
 }};
 
+// The chart ends this far left of the mix property column, labels included.
+constexpr double kChartGap = 0.1;
+
 constexpr std::array<std::string_view, 7> kTableHeadings = {"A",   "B",   "C",  "D",
                                                             "Avg", "Min", "Max"};
 constexpr std::array<std::string_view, 4> kTableLabels = {"Stability(kN)", "Flow(mm)",
@@ -53,6 +56,8 @@ class AsphaltReport {
     value_width_ = landscape_ ? 0.6 : 0.4;
     page_right_ = width - canvas_.MarginRight();
 
+    // The certificate's remarks follow the Marshall table without a rule.
+    run_.values().remarks_rule_off = true;
     PrintCertificationLogo(run_, kAsphaltCertificationCaption, kAsphaltCertificationPicture);
     // The mix property column, with its Min and Max limits, starts under the
     // page head's right column.
@@ -66,7 +71,10 @@ class AsphaltReport {
  private:
   double PrintChart() {
     const std::vector<sieve::CurvePoint> curve = sieve::CurveFromGrid(data_.gradation);
-    sieve::GradationChart chart(run_, options_, curve, kAsphaltLinesBelowChart);
+    // The chart stops short of the mix property column, which would
+    // otherwise print over its right part.
+    sieve::GradationChart chart(run_, options_, curve, kAsphaltLinesBelowChart,
+                                property_left_ - kChartGap);
     chart.Draw();
     chart.DrawCurve(curve, kBlack, true);
     const ReportColor limit_color = options_.red_limit_lines ? kRed : kBlack;

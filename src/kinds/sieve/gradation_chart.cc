@@ -88,7 +88,8 @@ AxisRange ComputeAxisRange(const std::vector<CurvePoint>& points, double base, b
 }
 
 GradationChart::GradationChart(ReportRun& run, const SieveReportOptions& options,
-                               std::vector<CurvePoint> points, int user_lines_below)
+                               std::vector<CurvePoint> points, int user_lines_below,
+                               std::optional<double> right_limit)
     : run_(run),
       canvas_(run.canvas()),
       options_(options),
@@ -111,11 +112,12 @@ GradationChart::GradationChart(ReportRun& run, const SieveReportOptions& options
 
   const ReportRunValues& values = run.values();
   x0_ = canvas_.MarginLeft() + 0.5;
-  const double full_right = canvas_.PageWidth() - canvas_.MarginRight();
-  x1_ = full_right;
+  area_right_ = canvas_.PageWidth() - canvas_.MarginRight();
+  if (right_limit) area_right_ = std::min(area_right_, *right_limit);
+  x1_ = area_right_;
   if (options.show_table) {
-    x1_ = full_right * (options.show_percent_retained ? 2.0 / 3.0 : 7.0 / 9.0);
-    if (options.show_limits) x1_ = 0.55 * full_right;
+    x1_ = area_right_ * (options.show_percent_retained ? 2.0 / 3.0 : 7.0 / 9.0);
+    if (options.show_limits) x1_ = 0.55 * area_right_;
   }
   const double head = values.left_column_bottom;
   top_ = values.body_top;
@@ -126,7 +128,31 @@ GradationChart::GradationChart(ReportRun& run, const SieveReportOptions& options
   y1_ = values.foot_top - user_lines_below * user_line_;
 
   axis_ = ComputeAxisRange(points_, base_, run.inputs().imperial);
+  // Without a table the labels centred on the right end would cross the
+  // limit; the axis ends short of it by half the widest of them.
+  if (right_limit && !options.show_table) x1_ = std::max(x0_, x1_ - RightLabelReach());
   decade_width_ = (x1_ - x0_) / (axis_.hi - axis_.lo);
+}
+
+double GradationChart::RightLabelReach() {
+  UseSystemFont(run_.fonts().SystemTextFont().color);
+  double widest = 0;
+  if (options_.natural_logs) {
+    // Each point's size is printed under its own line; the finest (or, on a
+    // reversed axis, the coarsest) may lie on the right end.
+    for (const CurvePoint& point : points_)
+      widest =
+          std::max(widest, canvas_.TextWidth(StripTrailingZeros(FormatDecimals(point.size, 7))));
+  } else {
+    widest = canvas_.TextWidth(EndLabel());
+  }
+  UseUserFont();
+  return widest / 2;
+}
+
+std::string GradationChart::EndLabel() const {
+  const int end = options_.reverse ? axis_.hi : axis_.lo;
+  return StripTrailingZeros(FormatDecimals(std::pow(10.0, end), 8));
 }
 
 double GradationChart::X(double size) const {
@@ -195,9 +221,8 @@ void GradationChart::DrawVerticalGrid() {
       canvas_.PrintCenter(DecadeLabel(d), x0_ + w * (axis_.hi - i));
     }
   }
-  const int end = options_.reverse ? axis_.hi : axis_.lo;
   canvas_.set_y(label_y);
-  canvas_.PrintCenter(StripTrailingZeros(FormatDecimals(std::pow(10.0, end), 8)), x1_);
+  canvas_.PrintCenter(EndLabel(), x1_);
 }
 
 void GradationChart::DrawAxisTitles() {

@@ -4,6 +4,7 @@
 // and option set.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,13 @@ class GradationChart {
   // of User Text above the foot (the caller's own lines go there: four on
   // the Sieve report, three on the Hydrometer report). Points of size 0 or
   // less have no place on the log axis: they are left out and listed.
+  //
+  // With `right_limit` the chart, its table of values and the labels at its
+  // right end all stay left of that x, for a body that prints a column of its
+  // own beside the chart (the Asphalt report); without it the chart spans
+  // the page as its options say.
   GradationChart(ReportRun& run, const SieveReportOptions& options, std::vector<CurvePoint> points,
-                 int user_lines_below);
+                 int user_lines_below, std::optional<double> right_limit = std::nullopt);
 
   // Axes, grid, labels, ranges and the table of values.
   void Draw();
@@ -94,9 +100,15 @@ class GradationChart {
   std::vector<CurvePoint> points_;
   std::vector<std::string> data_errors_;
   double base_;
+  // How far the labels centred on the axis' right end reach past it.
+  double RightLabelReach();
+  // The size printed under the axis' right end.
+  std::string EndLabel() const;
+
   double label_line_;  // LS: System Text line height, 0.8 of it in landscape
   double user_line_;   // LU
   double x0_, x1_, top_, y1_;
+  double area_right_;  // right end of the chart and its table of values
   AxisRange axis_;
   double decade_width_;
 };

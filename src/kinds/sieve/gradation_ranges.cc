@@ -112,10 +112,17 @@ void GradationChart::DrawRangeMarks() {
       // Appended: GCC 12 at -O3 wrongly warns (-Wrestrict) about " " + std::string.
       std::string name = " ";
       name += band.name;
-      print(name, name_y, [&](const std::string& t) { canvas_.PrintLeft(t, left); });
-      if (distribution) {
-        print(" " + share, name_y + ls, [&](const std::string& t) { canvas_.PrintLeft(t, left); });
-      }
+      // A band starting near the chart's right end keeps its name inside
+      // the chart's area.
+      const auto lean_left = [&](const std::string& t) {
+        if (left + canvas_.TextWidth(t) > area_right_) {
+          canvas_.PrintRight(t, area_right_);
+        } else {
+          canvas_.PrintLeft(t, left);
+        }
+      };
+      print(name, name_y, lean_left);
+      if (distribution) print(" " + share, name_y + ls, lean_left);
     }
   }
 }

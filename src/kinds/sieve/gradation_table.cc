@@ -15,8 +15,7 @@ void GradationChart::DrawTableOfValues() {
     headings.push_back("Spec. Low (%)");
     headings.push_back("Spec. High (%)");
   }
-  const double column =
-      (canvas_.PageWidth() - canvas_.MarginRight() - x1_) / static_cast<double>(headings.size());
+  const double column = (area_right_ - x1_) / static_cast<double>(headings.size());
   const auto column_right = [&](std::size_t c) {
     return x1_ + column * static_cast<double>(c + 1);
   };

@@ -11,11 +11,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "core/base/number_format.h"
 #include "kinds/asphalt/asphalt_data.h"
@@ -35,34 +39,92 @@ namespace {
 using asphalt::Event;
 using asphalt::Method;
 
-constexpr int kLabelWidth = 160;
-constexpr int kValueWidth = 68;
-constexpr int kWideValueWidth = 74;  // "0.000000" of the moisture content
-constexpr int kRowHeight = 18;
+// The widest values the fixed grids show: weighings to a tenth, and the
+// moisture content to six decimals.
+const QString kWidestValue = QStringLiteral("00000.0");
+const QString kWidestMoisture = QStringLiteral("000.000000");
 
-// A fixed grid shows all its rows without scrolling.
-void FitFixedGrid(GridEditor* editor, int rows, int value_cols, bool title_row,
-                  int label_width = kLabelWidth, int value_width = kValueWidth) {
+// A fixed grid shows every row, label, title and value whole, without
+// scrolling: its sizes follow the texts in the fonts the grid is drawn
+// with. `more_labels` are labels the grid shows at other times (the
+// extraction rows of the other methods).
+void FitFixedGrid(GridEditor* editor, bool title_row, const QString& widest_value = kWidestValue,
+                  const std::vector<std::string_view>& more_labels = {}) {
   GridView* view = editor->view();
-  view->verticalHeader()->show();
-  view->verticalHeader()->setFixedWidth(label_width);
-  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  view->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view->horizontalHeader()->setDefaultSectionSize(value_width);
+  const QAbstractItemModel* model = view->model();
+  QHeaderView* labels = view->verticalHeader();
+  QHeaderView* titles = view->horizontalHeader();
+  const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+  // Both sides of a header section and a cell, with room for the grid line.
+  const int padding = 2 * margin + 8;
+
+  const QFontMetrics label_metrics(labels->font());
+  int label_width = 0;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    label_width =
+        std::max(label_width,
+                 label_metrics.horizontalAdvance(model->headerData(row, Qt::Vertical).toString()));
+  }
+  for (std::string_view label : more_labels)
+    label_width = std::max(label_width, label_metrics.horizontalAdvance(ToQString(label)));
+  label_width += padding;
+  labels->show();
+  labels->setFixedWidth(label_width);
+  labels->setSectionResizeMode(QHeaderView::Fixed);
+  const int row_height = std::max(view->fontMetrics().height(), label_metrics.height()) + 4;
+  labels->setMinimumSectionSize(row_height);
+  labels->setDefaultSectionSize(row_height);
+  labels->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  // A title wraps at its blanks, so a column is as wide as its longest word
+  // or its widest value.
+  const QFontMetrics title_metrics(titles->font());
+  titles->setSectionResizeMode(QHeaderView::Fixed);
+  int width = label_width;
+  for (int col = 0; col < model->columnCount(); ++col) {
+    int col_width = view->fontMetrics().horizontalAdvance(widest_value);
+    const QString title = model->headerData(col, Qt::Horizontal).toString();
+    for (const QString& word : title.split(u' ', Qt::SkipEmptyParts))
+      col_width = std::max(col_width, title_metrics.horizontalAdvance(word));
+    col_width += padding;
+    titles->resizeSection(col, col_width);
+    width += col_width;
+  }
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The view fits its own title row to the titles, which may take more room
-  // than its size hint: the last row stays reachable.
-  view->setVerticalScrollBarPolicy(title_row ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  const int header = title_row ? view->horizontalHeader()->sizeHint().height() : 0;
-  if (!title_row) view->horizontalHeader()->hide();
-  view->setFixedSize(
-      kLabelWidth + kValueWidth * value_cols + 2 * view->frameWidth(),
-      header + rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int header = 0;
+  if (title_row) {
+    view->FitTitleRow();
+    header = titles->minimumHeight();
+  } else {
+    titles->hide();
+  }
+  view->setFixedSize(width + 2 * view->frameWidth(),
+                     header + model->rowCount() * row_height + 2 * view->frameWidth());
   // The editor holds nothing else, so it takes the view's size and the
   // page's layout cannot cut the grid's last row off.
   editor->setFixedSize(view->size());
+}
+
+// The gradation grid's columns share its width; it is never so narrow that
+// a title word or a value is cut.
+constexpr int kGradationFitMargin = 3;  // per column: room for the scroll bar
+void FitGradationGrid(GridEditor* editor) {
+  GridView* view = editor->view();
+  const QAbstractItemModel* model = view->model();
+  QHeaderView* titles = view->horizontalHeader();
+  const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+  const QFontMetrics title_metrics(titles->font());
+  int col_width = view->fontMetrics().horizontalAdvance(kWidestValue);
+  for (int col = 0; col < model->columnCount(); ++col) {
+    const QString title = model->headerData(col, Qt::Horizontal).toString();
+    for (const QString& word : title.split(u' ', Qt::SkipEmptyParts))
+      col_width = std::max(col_width, title_metrics.horizontalAdvance(word));
+  }
+  col_width += 2 * margin + 8 + kGradationFitMargin;
+  const int scroll_bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  view->setMinimumWidth(model->columnCount() * col_width + scroll_bar + 2 * view->frameWidth());
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace
@@ -73,8 +135,7 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
   setObjectName("Asphalt");
   asphalt::AsphaltData& data = page_.data();
 
-  // Top: the gradation with its surface area; the moisture, maximum density
-  // and mix properties; the extraction and the results.
+  // Top left: the gradation with its surface area.
   auto* left = new QVBoxLayout;
   GridEditor* gradation =
       AddEditor(Which::kGradation, data.gradation, true,
@@ -82,34 +143,51 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
   surface_area_label_ = new QLabel(this);
   surface_area_label_->setToolTip("TSA (m2/kg)");
   gradation->button_row()->addWidget(surface_area_label_);
+  FitGradationGrid(gradation);
   left->addWidget(gradation, 1);
 
-  auto* middle = new QVBoxLayout;
+  // Under the gradation: the weighings (moisture and maximum density, and
+  // the extraction beside them); right: the mix properties above the results.
+  auto* stacked = new QVBoxLayout;
   GridEditor* moisture = AddEditor(Which::kMoisture, data.moisture, false, {}, {3}, false);
-  FitFixedGrid(moisture, 4, 1, false, kLabelWidth, kWideValueWidth);
+  FitFixedGrid(moisture, false, kWidestMoisture);
   GridEditor* max_density = AddEditor(Which::kMaxDensity, data.max_density, false, {}, {3}, false);
-  FitFixedGrid(max_density, 4, 1, false, kLabelWidth, kWideValueWidth);
-  GridEditor* mix = AddEditor(Which::kMix, data.mix, true, {}, {}, false);
-  FitFixedGrid(mix, asphalt::kTableRows - 1, 3, true);
-  middle->addWidget(moisture);
-  middle->addWidget(max_density);
-  middle->addWidget(mix);
-  middle->addStretch(1);
+  FitFixedGrid(max_density, false);
+  // The grid takes the rows and labels of the method in force; it is sized
+  // for the longest, Reflux's six.
+  GridEditor* extraction = AddEditor(Which::kExtraction, data.extraction, false, {}, {}, false);
+  std::vector<std::string_view> extraction_labels;
+  for (Method method : {Method::kIgnition, Method::kReflux, Method::kSpin}) {
+    for (std::string_view label : asphalt::ExtractionLabels(method))
+      extraction_labels.push_back(label);
+  }
+  FitFixedGrid(extraction, false, kWidestValue, extraction_labels);
+  const int extraction_rows = asphalt::ExtractionRows(Method::kReflux);
+  extraction->view()->setFixedHeight(
+      extraction_rows * extraction->view()->verticalHeader()->defaultSectionSize() +
+      2 * extraction->view()->frameWidth());
+  extraction->setFixedSize(extraction->view()->size());
+  stacked->addWidget(moisture);
+  stacked->addWidget(max_density);
+  auto* weighings = new QHBoxLayout;
+  weighings->addLayout(stacked, 0);
+  weighings->addWidget(extraction, 0, Qt::AlignTop);
+  weighings->addStretch(1);
+  left->addLayout(weighings, 0);
 
   auto* right = new QVBoxLayout;
-  GridEditor* extraction = AddEditor(Which::kExtraction, data.extraction, false, {}, {}, false);
-  FitFixedGrid(extraction, 6, 1, false);
+  GridEditor* mix = AddEditor(Which::kMix, data.mix, true, {}, {}, false);
+  FitFixedGrid(mix, true);
   GridEditor* results =
       AddEditor(Which::kResults, data.results, true, {asphalt::kValueCol}, {}, false);
-  FitFixedGrid(results, asphalt::kTableRows - 1, 3, true);
-  right->addWidget(extraction);
+  FitFixedGrid(results, true);
+  right->addWidget(mix);
   right->addWidget(results);
   right->addStretch(1);
 
   // Bottom: the specimens, Check Data and the options.
-  GridEditor* specimens =
-      AddEditor(Which::kSpecimens, data.specimens, true, {asphalt::kAverageCol}, {}, false);
-  FitFixedGrid(specimens, asphalt::kSpecimenRows - 1, asphalt::kSpecimenCols - 1, true, 125, 55);
+  GridEditor* specimens = AddEditor(Which::kSpecimens, data.specimens, true, {}, {}, false);
+  FitFixedGrid(specimens, true);
 
   auto* check_group = new QGroupBox("Check Data", this);
   auto* check_layout = new QGridLayout(check_group);
@@ -138,16 +216,25 @@ AsphaltDataPage::AsphaltDataPage(asphalt::AsphaltPage& page, Session& session, D
 
   auto* top = new QHBoxLayout;
   top->addLayout(left, 1);
-  top->addLayout(middle, 0);
   top->addLayout(right, 0);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(specimens, 0, Qt::AlignTop);
   bottom->addLayout(side, 0);
   bottom->addWidget(BuildOptions(), 0, Qt::AlignTop);
   bottom->addStretch(1);
-  auto* layout = new QVBoxLayout(this);
+  // A window too small for the page scrolls it rather than cutting a grid.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->addLayout(top, 1);
   layout->addLayout(bottom, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("AsphaltScroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
   Refresh();
 }
 
@@ -163,6 +250,7 @@ GridEditor* AsphaltDataPage::AddEditor(Which which, Grid& grid, bool title_row,
   options.append_rows = which == Which::kGradation;
   options.title_row = title_row;
   if (!title_row) options.column_headers = {""};
+  if (which == Which::kGradation) options.column_fit = {true, 0, kGradationFitMargin};
   auto* editor = new GridEditor(
       grid, std::move(options), [this, which] { Commit(which); }, this);
   editors_[static_cast<int>(which)] = editor;
@@ -277,13 +365,28 @@ void AsphaltDataPage::Commit(Which which) {
 }
 
 void AsphaltDataPage::SetSpecimenShading() {
-  // Normal entry computes rows 7-11; manual entry takes rows 8-11 as typed
-  // and greys the weighings, which stay in the cells and the file.
-  GridEditor* specimens = editor(Which::kSpecimens);
-  std::set<int> columns = {asphalt::kAverageCol};
-  specimens->SetComputedColumns(columns);
-  specimens->model()->SetComputedRows(page_.data().manual ? std::set<int>{1, 2, 3, 4, 5, 6, 7}
-                                                          : std::set<int>{7, 8, 9, 10, 11});
+  // Which cells are typed, computed, "n/a" or hidden is the kind's rule for
+  // the entry mode; the grid shows it cell by cell.
+  const bool manual = page_.data().manual;
+  ClosedCells closed;
+  for (int row = 1; row < asphalt::kSpecimenRows; ++row) {
+    for (int col = 1; col < asphalt::kSpecimenCols; ++col) {
+      switch (asphalt::SpecimenCellRole(col, row, manual)) {
+        case asphalt::SpecimenCell::kTyped:
+          break;
+        case asphalt::SpecimenCell::kComputed:
+          closed[{col, row}] = {};
+          break;
+        case asphalt::SpecimenCell::kNotApplicable:
+          closed[{col, row}] = {std::string(asphalt::kNotApplicableText)};
+          break;
+        case asphalt::SpecimenCell::kHidden:
+          closed[{col, row}] = {std::string()};
+          break;
+      }
+    }
+  }
+  editor(Which::kSpecimens)->model()->SetClosedCells(std::move(closed));
 }
 
 void AsphaltDataPage::ShowAll() {

@@ -38,6 +38,7 @@ GridEditor::GridEditor(Grid& grid, Options options, std::function<void()> recomp
           .computed_rows = std::move(options.computed_rows),
           .column_headers = std::move(options.column_headers),
           .marked_cell = std::move(options.marked_cell),
+          .closed_cells = std::move(options.closed_cells),
       },
       [this](int col, int /*row*/) {
         edited_column_ = col;

@@ -16,14 +16,13 @@
 
 #include "core/base/grid.h"
 #include "core/base/grid_columns.h"
+#include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
 
 class QHBoxLayout;
 class QPushButton;
 
 namespace qx::ui {
-
-class GridTableModel;
 
 class GridEditor : public QWidget {
   Q_OBJECT
@@ -44,6 +43,8 @@ class GridEditor : public QWidget {
     std::set<int> computed_rows;
     std::vector<std::string> column_headers;
     std::function<bool(int col, int row)> marked_cell;  // painted red
+    // Cells closed one by one, maybe showing another text (see ClosedCell).
+    ClosedCells closed_cells;
     // The cursor never stops on a computed row (Up and Down jump over it).
     bool skip_computed_rows = false;
   };

@@ -72,6 +72,20 @@ void GridTableModel::SetComputedRows(std::set<int> rows) {
   CellsChanged();
 }
 
+void GridTableModel::SetClosedCells(ClosedCells cells) {
+  if (cells == options_.closed_cells) return;
+  options_.closed_cells = std::move(cells);
+  CellsChanged();
+}
+
+QString GridTableModel::ShownText(int grid_col, int grid_row) const {
+  const auto closed = options_.closed_cells.find({grid_col, grid_row});
+  if (closed != options_.closed_cells.end() && closed->second.shown) {
+    return ToQString(*closed->second.shown);
+  }
+  return ToQString(grid_->Cell(grid_col, grid_row));
+}
+
 int GridTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : grid_->RowCount() - FirstRow();
 }
@@ -102,6 +116,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   const int col = GridCol(index);
   switch (role) {
     case Qt::DisplayRole:
+      return ShownText(col, GridRow(index));
     case Qt::EditRole:
       return ToQString(grid_->Cell(col, GridRow(index)));
     case Qt::BackgroundRole:

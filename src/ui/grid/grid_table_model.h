@@ -15,14 +15,29 @@
 #include <QAbstractTableModel>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/grid.h"
 #include "core/base/grid_columns.h"
 
 namespace qx::ui {
+
+// A cell the page closes one by one, beyond its computed columns and rows:
+// grey and not editable, showing its own text or a fixed text in place of it
+// ("" hides the text). The cell keeps its own text; the shown text is never
+// stored.
+struct ClosedCell {
+  std::optional<std::string> shown;  // nullopt: the cell's own text
+
+  friend bool operator==(const ClosedCell&, const ClosedCell&) = default;
+};
+// By grid column and row.
+using ClosedCells = std::map<std::pair<int, int>, ClosedCell>;
 
 class GridTableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -38,6 +53,7 @@ class GridTableModel : public QAbstractTableModel {
     // Computed cells the kind wants noticed (a result of 0 that cannot be
     // right), painted red: grid column and row.
     std::function<bool(int col, int row)> marked_cell{};
+    ClosedCells closed_cells{};  // grey, not editable, maybe showing another text
   };
 
   // `grid` must outlive the model. `on_edit` runs after a cell was changed
@@ -66,6 +82,8 @@ class GridTableModel : public QAbstractTableModel {
   void SetComputedColumns(std::set<int> columns);
   // The same for the grey rows (a page whose computed rows change with a mode).
   void SetComputedRows(std::set<int> rows);
+  // The same for the cells closed one by one.
+  void SetClosedCells(ClosedCells cells);
 
   // The cell's text is not a number although its column holds numbers (a
   // computed column is never marked).
@@ -94,8 +112,11 @@ class GridTableModel : public QAbstractTableModel {
   int FirstRow() const { return options_.title_row ? 1 : 0; }
   bool IsComputed(int grid_col, int grid_row) const {
     return options_.computed_columns.count(grid_col) != 0 ||
-           options_.computed_rows.count(grid_row) != 0;
+           options_.computed_rows.count(grid_row) != 0 ||
+           options_.closed_cells.count({grid_col, grid_row}) != 0;
   }
+  // The text the view shows for a cell.
+  QString ShownText(int grid_col, int grid_row) const;
 
   Grid* grid_;
   Options options_;
