@@ -297,10 +297,6 @@ bool LogDataPage::eventFilter(QObject* watched, QEvent* event) {
   return DataPage::eventFilter(watched, event);
 }
 
-void LogDataPage::SetLastGrid(QWidget* grid) {
-  last_grid_ = grid;
-}
-
 void LogDataPage::InsertRowClick() {
   if (last_grid_ == layout_table_) {
     SwitchCurrentLayoutRow(true);

@@ -68,8 +68,6 @@ class LogDataPage : public DataPage {
   // on the layout grid they tick and untick the current row instead.
   void InsertRowClick();
   void DeleteRowClick();
-  // The grid the two buttons act on, as if it had had the focus (tests).
-  void SetLastGrid(QWidget* grid);
 
  private:
   GridEditor* AddGrid(Grid& grid, std::set<int> fixed_columns, std::vector<int> hidden_columns);
