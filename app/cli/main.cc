@@ -58,7 +58,11 @@ int main(int argc, char** argv) {
   }
   const std::string list_folder = FindWorkspaceList();
   const qx::cli::SessionFactory make_session = [&list_folder] {
-    return std::make_unique<qx::Session>(list_folder);
+    auto session = std::make_unique<qx::Session>(list_folder);
+    // What the program shows in message boxes after the workspace load.
+    for (const qx::Error& problem : session->load_problems())
+      std::cerr << "quarnix-cli: " << problem.message << '\n';
+    return session;
   };
   if (parsed.action == ParsedArguments::Action::kShow) {
     return qx::cli::RunShow(make_session, parsed.show, std::cout, std::cerr);

@@ -3,9 +3,13 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace qx {
@@ -68,16 +72,59 @@ void RecordingDevice::DrawPolygon(const std::vector<ReportPoint>& points, const 
   Add(PolygonOperation{points, pen, brush});
 }
 
-bool RecordingDevice::DrawPicture(ReportPoint top_left, ReportPoint bottom_right,
-                                  const std::string& file_path) {
+const QImage& RecordingDevice::Picture(const std::string& file_path) {
   auto found = pictures_.find(file_path);
   if (found == pictures_.end()) {
     QImageReader reader(QString::fromStdString(file_path));
     reader.setAutoTransform(true);
     found = pictures_.emplace(file_path, reader.read()).first;
   }
-  if (found->second.isNull()) return false;
-  Add(PictureOperation{top_left, bottom_right, found->second, file_path});
+  return found->second;
+}
+
+bool RecordingDevice::DrawPicture(ReportPoint top_left, ReportPoint bottom_right,
+                                  const std::string& file_path) {
+  const QImage& picture = Picture(file_path);
+  if (picture.isNull()) return false;
+  Add(PictureOperation{top_left, bottom_right, picture, file_path});
+  return true;
+}
+
+int TileDotsPerInch(int picture_width) {
+  // Halves go to the even neighbour: 150 pixels give 288 dpi.
+  return 96 * (static_cast<int>(std::nearbyint(picture_width / 100.0)) + 1);
+}
+
+bool RecordingDevice::DrawTiledPicture(ReportPoint top_left, ReportPoint bottom_right,
+                                       const std::string& file_path) {
+  const QImage& tile = Picture(file_path);
+  if (tile.isNull()) return false;
+  const double left = std::min(top_left.x, bottom_right.x);
+  const double top = std::min(top_left.y, bottom_right.y);
+  // Only the part on the page is rendered: a sheet drawn over two pages
+  // reaches far below (or above) this one.
+  const double x1 = std::max(left, 0.0);
+  const double y1 = std::max(top, 0.0);
+  const double x2 = std::min(std::max(top_left.x, bottom_right.x), PageWidth());
+  const double y2 = std::min(std::max(top_left.y, bottom_right.y), PageHeight());
+  if (!(x2 > x1) || !(y2 > y1)) return true;
+  const double dpi = TileDotsPerInch(tile.width());
+  // A very large picture renders at a lower resolution; its tiles keep
+  // their size on the page.
+  const double scale = std::min(1.0, kMaxTiledFillPixels / (std::max(x2 - x1, y2 - y1) * dpi));
+  const int width = std::max(1, static_cast<int>(std::ceil((x2 - x1) * dpi * scale)));
+  const int height = std::max(1, static_cast<int>(std::ceil((y2 - y1) * dpi * scale)));
+  QImage fill(width, height, QImage::Format_RGB32);
+  fill.fill(Qt::white);
+  QPainter painter(&fill);
+  painter.scale(scale, scale);
+  // The tiles start at the rectangle's corner, also where the page cut it.
+  const QPointF offset(std::fmod((x1 - left) * dpi, tile.width()),
+                       std::fmod((y1 - top) * dpi, tile.height()));
+  painter.drawTiledPixmap(QRectF(0, 0, (x2 - x1) * dpi, (y2 - y1) * dpi), QPixmap::fromImage(tile),
+                          offset);
+  painter.end();
+  Add(PictureOperation{{x1, y1}, {x2, y2}, fill, file_path});
   return true;
 }
 

@@ -17,6 +17,12 @@
 
 namespace qx {
 
+// The resolution of a tiled fill for a picture `picture_width` pixels wide:
+// 96 dpi under 50 pixels, 96 more for every further hundred.
+int TileDotsPerInch(int picture_width);
+// The longest side of a tiled fill's picture, in pixels.
+inline constexpr double kMaxTiledFillPixels = 4000;
+
 class RecordingDevice final : public CanvasDevice {
  public:
   // Needs a QGuiApplication (the font database). Starts with one empty page.
@@ -45,6 +51,10 @@ class RecordingDevice final : public CanvasDevice {
   // The picture is decoded once per file and run; the pages share it.
   bool DrawPicture(ReportPoint top_left, ReportPoint bottom_right,
                    const std::string& file_path) override;
+  // Records the fill as one picture of the part of the rectangle that lies
+  // on the page.
+  bool DrawTiledPicture(ReportPoint top_left, ReportPoint bottom_right,
+                        const std::string& file_path) override;
 
   void NewPage() override;
   // Told of every page after the first as the run starts it.
@@ -56,6 +66,7 @@ class RecordingDevice final : public CanvasDevice {
 
  private:
   void Add(DrawOperation operation);
+  const QImage& Picture(const std::string& file_path);
 
   RecordedReport report_;
   FontCache fonts_;

@@ -73,7 +73,10 @@ void Session::LoadWorkspace(const WorkspaceLoadRequest& request) {
   configuration_ = std::move(result.configuration);
   load_problems_ = std::move(result.problems);
   for (const KindInfo& info : AllKinds()) {
-    document_.page(info.kind).OnWorkspaceLoaded();
+    KindPage& page = document_.page(info.kind);
+    page.OnWorkspaceLoaded();
+    for (std::string& message : page.LoadMessages())
+      load_problems_.push_back(Error{std::move(message)});
   }
 }
 

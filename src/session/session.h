@@ -41,7 +41,8 @@ class Session final : public KindContext {
   Document& document() { return document_; }
   const Document& document() const { return document_; }
 
-  // Failures of single configuration readers during the last load.
+  // Failures of single configuration readers during the last load, then
+  // what the kind pages had to say about it (pictures that cannot be opened).
   const std::vector<Error>& load_problems() const { return load_problems_; }
 
   // Runs the workspace load again (another workspace chosen in the company

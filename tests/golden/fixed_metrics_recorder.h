@@ -47,6 +47,10 @@ class FixedMetricsRecorder final : public CanvasDevice {
                    const std::string& file_path) override {
     return recorder_.DrawPicture(top_left, bottom_right, file_path);
   }
+  bool DrawTiledPicture(ReportPoint top_left, ReportPoint bottom_right,
+                        const std::string& file_path) override {
+    return recorder_.DrawTiledPicture(top_left, bottom_right, file_path);
+  }
   void NewPage() override { recorder_.NewPage(); }
 
   RecordedReport TakeReport() { return recorder_.TakeReport(); }

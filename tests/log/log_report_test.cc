@@ -112,6 +112,32 @@ TEST_F(LogReportTest, SampleExtentsAndWellFills) {
   EXPECT_GT(height_of("img/soil2.bmp"), 0);
 }
 
+TEST_F(LogReportTest, SoilPatternsFillEachLayerAsOneTiledPicture) {
+  LogLayout layout;
+  layout.Tick(kWellConstruction);
+  data().layout = layout;
+  data().soils.SetRow(1, {"2", "", "soil2.bmp", ""});
+  data().soils.InsertRow(2);
+  data().soils.SetRow(2, {"5", "", "soil2.bmp", ""});
+  data().well.SetRow(1, {"4", "sand", "", "", ""});
+  document_.headings().SetText(kHoleDepthSlot, "10");
+  const FakeDevice& device = Draw();
+  std::vector<testing::DrawnPicture> soil;
+  for (const auto& picture : device.pictures) {
+    if (picture.path == "img/soil2.bmp") soil.push_back(picture);
+  }
+  // Two layers and the well's two fill strips, each filled whole: the
+  // picture keeps its own size rather than being squeezed into pieces.
+  ASSERT_EQ(soil.size(), 4u);
+  for (const auto& fill : soil)
+    EXPECT_TRUE(fill.tiled);
+  const double k = (soil[1].bottom_right.y - soil[1].top_left.y) / 3.0;  // 2 m to 5 m
+  EXPECT_GT(k, 0);
+  EXPECT_NEAR(soil[0].bottom_right.y - soil[0].top_left.y, 2 * k, 1e-9);
+  EXPECT_NEAR(soil[0].bottom_right.x - soil[0].top_left.x, 0.5, 1e-9);  // the column's width
+  EXPECT_NEAR(soil[2].bottom_right.y - soil[2].top_left.y, 4 * k, 1e-9);
+}
+
 TEST_F(LogReportTest, TwoPagesDrawTheSheetTwiceOnTwoPages) {
   data().two_pages = true;
   data().comments.SetRow(1, {"20", "Deep comment"});

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -95,6 +97,66 @@ TEST_F(RecordingDeviceTest, APictureThatCannotBeLoadedDrawsNothing) {
   const auto& operations = device.report().pages[0].operations;
   EXPECT_EQ(std::get<PictureOperation>(operations[0]).image.cacheKey(),
             std::get<PictureOperation>(operations[1]).image.cacheKey());
+}
+
+TEST(TileDotsPerInchTest, GrowsByNinetySixForEveryHundredPixels) {
+  const std::pair<int, int> cases[] = {{10, 96},   {23, 96},   {49, 96},   {50, 96},  {51, 192},
+                                       {149, 192}, {150, 288}, {180, 288}, {250, 288}};
+  for (const auto& [width, dpi] : cases)
+    EXPECT_EQ(TileDotsPerInch(width), dpi) << width;
+}
+
+// A 10 x 10 tile, white but for its top-left pixel, tiled over rectangles
+// that lie on the page and across its top and bottom edges.
+class TiledPictureTest : public RecordingDeviceTest {
+ protected:
+  TiledPictureTest() {
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    tile.setPixel(0, 0, qRgb(0, 0, 0));
+    tile.save(QString::fromStdString(tile_.string()));
+  }
+
+  static bool Black(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+  std::filesystem::path tile_ = folder_ / "soil2.bmp";
+};
+
+TEST_F(TiledPictureTest, RepeatsThePictureAtItsOwnSizeOverTheRectangle) {
+  RecordingDevice device;
+  ASSERT_TRUE(device.DrawTiledPicture({1, 1}, {2, 1.5}, tile_.string()));
+  const auto& operations = device.report().pages[0].operations;
+  ASSERT_EQ(operations.size(), 1u);  // one picture, not one per tile
+  const auto& fill = std::get<PictureOperation>(operations[0]);
+  EXPECT_EQ(fill.top_left, (ReportPoint{1, 1}));
+  EXPECT_EQ(fill.bottom_right, (ReportPoint{2, 1.5}));
+  // 96 dpi: an inch by half an inch, a tile every 10 pixels.
+  ASSERT_EQ(fill.image.size(), QSize(96, 48));
+  for (const auto& [x, y, black] : {std::tuple{0, 0, true},
+                                    {10, 0, true},
+                                    {90, 40, true},
+                                    {9, 0, false},
+                                    {5, 5, false},
+                                    {0, 9, false}})
+    EXPECT_EQ(Black(fill.image, x, y), black) << x << "," << y;
+  EXPECT_FALSE(device.DrawTiledPicture({1, 1}, {2, 2}, (folder_ / "none.bmp").string()));
+}
+
+TEST_F(TiledPictureTest, RendersOnlyThePartOnThePageKeepingTheTiles) {
+  RecordingDevice device;  // letter: 8.5 x 11 in
+  // Half an inch above the page: the tiles still start at the corner above.
+  ASSERT_TRUE(device.DrawTiledPicture({1, -0.5}, {2, 0.5}, tile_.string()));
+  // Far below the page (the lower half of a two-page sheet): nothing.
+  ASSERT_TRUE(device.DrawTiledPicture({1, 12}, {2, 30}, tile_.string()));
+  const auto& operations = device.report().pages[0].operations;
+  ASSERT_EQ(operations.size(), 1u);
+  const auto& fill = std::get<PictureOperation>(operations[0]);
+  EXPECT_EQ(fill.top_left, (ReportPoint{1, 0}));
+  EXPECT_EQ(fill.bottom_right, (ReportPoint{2, 0.5}));
+  ASSERT_EQ(fill.image.size(), QSize(96, 48));
+  // 48 pixels were cut off above: the next tile row starts at 2.
+  EXPECT_TRUE(Black(fill.image, 0, 2));
+  EXPECT_FALSE(Black(fill.image, 0, 0));
 }
 
 TEST(RecordingDevicePaperTest, LetterByDefaultLandscapeSwapsA4OnRequest) {

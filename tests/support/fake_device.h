@@ -39,6 +39,7 @@ struct DrawnPicture {
   ReportPoint top_left;
   ReportPoint bottom_right;
   std::string path;
+  bool tiled = false;  // repeated at its own size rather than stretched
 };
 
 double FakeTextWidth(std::string_view text, double size);
@@ -86,6 +87,12 @@ class FakeDevice final : public CanvasDevice {
                    const std::string& file_path) override {
     if (unloadable.count(file_path) > 0) return false;
     pictures.push_back({top_left, bottom_right, file_path});
+    return true;
+  }
+  bool DrawTiledPicture(ReportPoint top_left, ReportPoint bottom_right,
+                        const std::string& file_path) override {
+    if (unloadable.count(file_path) > 0) return false;
+    pictures.push_back({top_left, bottom_right, file_path, true});
     return true;
   }
   void NewPage() override { ++new_pages; }

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "../ui_sieve/sieve_workspace.h"
@@ -117,6 +120,123 @@ TEST_F(LogDataPageTest, ListEditorWritesRowsBackOnlyWhenChanged) {
   ASSERT_TRUE(EnterCell(view, 1, 0, "GRAVEL"));
   EXPECT_TRUE(editor.modified());
   EXPECT_EQ(editor.Bytes(), "CLAY,soil0.BMP\r\nGRAVEL,soil2.bmp\r\n");
+}
+
+TEST_F(LogDataPageTest, PickerEditButtonEditsTheListFileAndRefills) {
+  copy_.Write("configs/soils.txt", "CLAY,soil0.BMP\r\nSAND,soil2.bmp\r\nSILT,soil1.bmp\r\n");
+  session_->LoadWorkspace(WorkspaceLoadRequest{});
+  QStringList refilled;
+  int kept_row = -1;
+  page_->run_editor = [](ui::TypeListEditor& editor) {
+    EXPECT_EQ(editor.windowTitle(), "Edit Types");
+    EXPECT_TRUE(EnterCell(editor.editor()->view(), 2, 0, "ALLUVIUM"));
+    editor.accept();
+    return static_cast<int>(QDialog::Accepted);
+  };
+  page_->run_picker = [&](ui::PatternPicker& picker) {
+    picker.list_widget()->setCurrentRow(1);
+    picker.edit_button()->click();
+    for (int row = 0; row < picker.list_widget()->count(); ++row)
+      refilled << picker.list_widget()->item(row)->text();
+    kept_row = picker.list_widget()->currentRow();
+    picker.list_widget()->setCurrentRow(0);
+    picker.accept();
+    return static_cast<int>(QDialog::Accepted);
+  };
+  page_->ChooseSoilPattern();
+  // The file holds the edit; the picker shows the rebuilt list, sorted, at
+  // the position it had.
+  EXPECT_EQ(copy_.Read("configs/soils.txt"),
+            "CLAY,soil0.BMP\r\nSAND,soil2.bmp\r\nALLUVIUM,soil1.bmp\r\n");
+  EXPECT_EQ(refilled, (QStringList{"ALLUVIUM", "CLAY", "SAND"}));
+  EXPECT_EQ(kept_row, 1);
+  EXPECT_EQ(data().soils.Cell(kLPattern, 1), "soil1.bmp");
+  EXPECT_EQ(FindPattern(page_->log_page().patterns().soils, "soil1.bmp")->description, "ALLUVIUM");
+}
+
+TEST_F(LogDataPageTest, ListEditorCancelledOrMissingFileLeavesTheList) {
+  page_->run_editor = [](ui::TypeListEditor& editor) {
+    EXPECT_TRUE(EnterCell(editor.editor()->view(), 0, 0, "CHANGED"));
+    editor.reject();
+    return static_cast<int>(QDialog::Rejected);
+  };
+  const auto before = copy_.Read("configs/samples.txt");
+  EXPECT_FALSE(page_->EditPatternList(PatternKind::kSamples));
+  EXPECT_EQ(copy_.Read("configs/samples.txt"), before);
+  std::filesystem::remove(copy_.path() / "configs" / "fills.txt");
+  EXPECT_FALSE(page_->EditPatternList(PatternKind::kFills));
+  EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{"File not found: fills.txt"}));
+}
+
+TEST_F(LogDataPageTest, PicturesThatCannotBeOpenedAreLoadMessages) {
+  copy_.Write("configs/soils.txt", "LOAM,loam.bmp\r\nSAND,soil2.bmp\r\n");
+  Session session(copy_.folder());
+  const std::string expected = "Cannot open file " + session.paths().ImagesFolder() + "loam.bmp";
+  auto count = [&expected](const Session& s) {
+    return std::count_if(s.load_problems().begin(), s.load_problems().end(),
+                         [&expected](const Error& e) { return e.message == expected; });
+  };
+  EXPECT_EQ(count(session), 1);
+  // Each load says it again, once.
+  session.LoadWorkspace(WorkspaceLoadRequest{});
+  EXPECT_EQ(count(session), 1);
+  const auto& soils = DomainPage(session).patterns().soils;
+  ASSERT_EQ(soils.entries.size(), 1u);
+  EXPECT_EQ(soils.entries[0].description, "SAND");
+}
+
+TEST_F(LogDataPageTest, RowButtonsActOnTheGridThatLastHadTheFocus) {
+  data().layout = LogLayout();
+  page_->Refresh();
+  auto* insert = page_->findChild<QPushButton*>("insertRowButton");
+  auto* remove = page_->findChild<QPushButton*>("deleteRowButton");
+  ASSERT_TRUE(insert && remove);
+  // The grids have no buttons of their own.
+  EXPECT_EQ(page_->samples_editor()->insert_row_button(), nullptr);
+  insert->click();  // no grid used yet: nothing happens
+  EXPECT_EQ(data().samples.RowCount(), 2);
+  page_->activateWindow();
+  page_->samples_editor()->view()->setFocus();
+  QApplication::processEvents();
+  insert->click();
+  EXPECT_EQ(data().samples.RowCount(), 3);
+  EXPECT_EQ(data().moisture.RowCount(), 2);
+  // On the layout grid they switch the current row off and on.
+  QTableWidget* layout = page_->layout_table();
+  layout->setFocus();
+  QApplication::processEvents();
+  layout->setCurrentCell(kMoistures - 1, 1);
+  remove->click();
+  EXPECT_FALSE(data().layout.row(kMoistures).on);
+  EXPECT_EQ(order_text(kDescriptions), "2");
+  EXPECT_EQ(layout->currentRow(), kDescriptions - 1);  // the next ticked row
+  layout->setCurrentCell(kVapors - 1, 1);
+  insert->click();
+  EXPECT_EQ(order_text(kVapors), "8");
+  EXPECT_EQ(data().samples.RowCount(), 3);
+}
+
+TEST_F(LogDataPageTest, MainPanelKeepsTheStoredWidth) {
+  LocalSettings settings;
+  settings.log_panel_width = 420;
+  // Before the page is first shown (the settings come when the window is).
+  ui::LogDataPage hidden(DomainPage(*session_), *session_, dialogs_);
+  hidden.ApplyLocalSettings(settings);
+  LocalSettings stored;
+  hidden.StoreLocalSettings(stored);
+  EXPECT_EQ(stored.log_panel_width, 420);
+  hidden.resize(1400, 800);
+  hidden.show();
+  EXPECT_EQ(hidden.main_panel()->width(), 420);
+  // A wider window widens the rest of the page.
+  hidden.resize(1600, 800);
+  EXPECT_EQ(hidden.main_panel()->width(), 420);
+
+  page_->ApplyLocalSettings(settings);
+  EXPECT_EQ(page_->main_panel()->width(), 420);
+  settings.log_panel_width = 0;
+  page_->StoreLocalSettings(settings);
+  EXPECT_EQ(settings.log_panel_width, 420);
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ class KindPage {
   // `configuration`: the next workspace load keeps them where its file is
   // silent, and the program end writes them.
   virtual void KeepSettings(WorkspaceConfiguration& /*configuration*/) const {}
+  // What the page's part of the last workspace load has to tell the user (a
+  // picture that cannot be opened); shown with the load's other messages.
+  virtual std::vector<std::string> LoadMessages() const { return {}; }
 
   // Runs the calculations the data page offers as buttons ("Compute"), so
   // that a run without windows shows every result.

@@ -52,6 +52,14 @@ class CanvasDevice {
   // picture cannot be loaded (nothing is drawn then).
   virtual bool DrawPicture(ReportPoint top_left, ReportPoint bottom_right,
                            const std::string& file_path) = 0;
+  // A picture file repeated at its own size over the rectangle from its
+  // top-left corner, cut at the rectangle's edges: rendered as a picture of
+  // the rectangle's size at 96 x (round(picture width in pixels / 100) + 1)
+  // dots per inch. A device that cannot tile stretches the picture instead.
+  virtual bool DrawTiledPicture(ReportPoint top_left, ReportPoint bottom_right,
+                                const std::string& file_path) {
+    return DrawPicture(top_left, bottom_right, file_path);
+  }
 
   // Ends the current page and starts the next one.
   virtual void NewPage() = 0;

@@ -237,6 +237,11 @@ bool ReportCanvas::PrintBitmapRect(double x1, double y1, double x2, double y2,
   return device_.DrawPicture({x1, y1}, {x2, y2}, picture);
 }
 
+bool ReportCanvas::PrintTiledBitmapRect(double x1, double y1, double x2, double y2,
+                                        const std::string& picture) {
+  return device_.DrawTiledPicture({x1, y1}, {x2, y2}, picture);
+}
+
 void ReportCanvas::NewPage() {
   device_.NewPage();
   ++page_number_;

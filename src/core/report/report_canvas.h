@@ -112,6 +112,8 @@ class ReportCanvas {
   void FillRect(double x1, double y1, double x2, double y2);  // brush only
   // False when the picture cannot be loaded (nothing is drawn).
   bool PrintBitmapRect(double x1, double y1, double x2, double y2, const std::string& picture);
+  // The picture repeated at its own size over the rectangle (pattern fills).
+  bool PrintTiledBitmapRect(double x1, double y1, double x2, double y2, const std::string& picture);
 
   void NewPage();  // the next page, position at home
   int PageNumber() const { return page_number_; }

@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kLayoutFile = "log.cfg";
 constexpr std::string_view kOptionsFile = "logoptions.txt";
 
-PatternList& ListOf(LogPatterns& patterns, PatternKind kind) {
+// The list of a kind in the page's patterns, const or not.
+template <typename Patterns>
+auto& ListOf(Patterns& patterns, PatternKind kind) {
   switch (kind) {
     case PatternKind::kSoils:
       return patterns.soils;
@@ -29,7 +31,11 @@ PatternList& ListOf(LogPatterns& patterns, PatternKind kind) {
 
 }  // namespace
 
-void LogPage::ReloadPatternList(PatternKind kind) {
+const PatternList& LogPage::patterns(PatternKind kind) const {
+  return ListOf(patterns_, kind);
+}
+
+std::vector<std::string> LogPage::ReloadPatternList(PatternKind kind) {
   const KindContext& ctx = context();
   const std::string images = ctx.Configuration().paths.ImagesFolder();
   // The list's own picture folder sits in the workspace's images folder,
@@ -55,13 +61,15 @@ void LogPage::ReloadPatternList(PatternKind kind) {
   };
   BuiltPatternList built = BuildPatternList(read.lines, nullptr, in_images, images);
   ListOf(patterns_, kind) = std::move(built.list);
-  pattern_messages_.insert(pattern_messages_.end(), built.messages.begin(), built.messages.end());
+  return std::move(built.messages);
 }
 
 void LogPage::OnWorkspaceLoaded() {
   pattern_messages_.clear();
-  for (PatternKind kind : {PatternKind::kSoils, PatternKind::kSamples, PatternKind::kFills})
-    ReloadPatternList(kind);
+  for (PatternKind kind : {PatternKind::kSoils, PatternKind::kSamples, PatternKind::kFills}) {
+    std::vector<std::string> messages = ReloadPatternList(kind);
+    pattern_messages_.insert(pattern_messages_.end(), messages.begin(), messages.end());
+  }
   const KindContext& ctx = context();
   patterns_.bentonite.clear();
   if (const auto path = ctx.FindWorkspaceFile("images/bentonite.bmp")) patterns_.bentonite = *path;

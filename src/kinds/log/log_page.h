@@ -30,11 +30,14 @@ class LogPage final : public KindPage {
   LogData& data() { return data_; }
   const LogData& data() const { return data_; }
   const LogPatterns& patterns() const { return patterns_; }
-  // Messages of the last pattern list build ("Cannot open file ...").
-  const std::vector<std::string>& pattern_messages() const { return pattern_messages_; }
+  const PatternList& patterns(PatternKind kind) const;
+  // The "Cannot open file ..." messages of the three lists built by the last
+  // workspace load.
+  std::vector<std::string> LoadMessages() const override { return pattern_messages_; }
 
-  // Rebuilds one pattern list from its file (after the list editor wrote it).
-  void ReloadPatternList(PatternKind kind);
+  // Rebuilds one pattern list from its file (after the list editor wrote it)
+  // and gives that build's "Cannot open file ..." messages.
+  std::vector<std::string> ReloadPatternList(PatternKind kind);
   // log.cfg at program end; logoptions.txt when an option field is left.
   Status SaveLayoutFile() const;
   Status SaveOptionsFile() const;

@@ -13,8 +13,6 @@ namespace qx::borehole {
 namespace {
 
 constexpr double kFeetPerMetre = 3.2808;
-// Pattern tiles are repeated at this size (inches).
-constexpr double kTileSize = 0.2;
 constexpr double kLegendHeight = 0.25;
 constexpr double kMarker = 0.03;
 constexpr ReportColor kVapourGrey = 0x808080;
@@ -34,18 +32,11 @@ std::vector<double> ColumnValues(const Grid& grid, int col) {
   return values;
 }
 
-// Fills the rectangle with the picture repeated; tiles at the right and
-// bottom edges are cut to the rectangle so nothing spills out of it.
+// Fills the rectangle with the picture repeated at its own size, cut at the
+// rectangle's edges.
 void TilePicture(ReportCanvas& c, double x1, double y1, double x2, double y2,
                  const std::string& picture) {
-  if (y2 < y1) std::swap(y1, y2);
-  const int max_tiles = 400;
-  int tiles = 0;
-  for (double y = y1; y < y2 - 1e-6 && tiles < max_tiles; y += kTileSize) {
-    for (double x = x1; x < x2 - 1e-6 && tiles < max_tiles; x += kTileSize, ++tiles) {
-      c.PrintBitmapRect(x, y, std::min(x + kTileSize, x2), std::min(y + kTileSize, y2), picture);
-    }
-  }
+  c.PrintTiledBitmapRect(x1, std::min(y1, y2), x2, std::max(y1, y2), picture);
 }
 
 class Sheet {

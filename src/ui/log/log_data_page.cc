@@ -1,18 +1,22 @@
 #include "ui/log/log_data_page.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "kinds/log/log_choices.h"
+#include "ui/dialogs.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_view.h"
 #include "ui/log/pattern_cell_delegate.h"
 #include "ui/log/pattern_picker.h"
+#include "ui/log/type_list_editor.h"
 #include "ui/qt_text.h"
 
 namespace qx::ui {
@@ -33,10 +37,11 @@ QGroupBox* Group(const char* title, QWidget* content, QWidget* parent) {
 
 }  // namespace
 
-LogDataPage::LogDataPage(LogPage& page, Session& session, Dialogs& /*dialogs*/, QWidget* parent)
-    : DataPage(parent), session_(session), page_(page) {
+LogDataPage::LogDataPage(LogPage& page, Session& session, Dialogs& dialogs, QWidget* parent)
+    : DataPage(parent), session_(session), dialogs_(dialogs), page_(page) {
   setObjectName("Log");
   run_picker = [](PatternPicker& picker) { return picker.exec(); };
+  run_editor = [](TypeListEditor& editor) { return editor.exec(); };
   LogData& data = page_.data();
   soils_ = AddGrid(data.soils, {kLPattern}, {});
   samples_ = AddGrid(data.samples, {kSSymbol}, {kSOther});
@@ -68,22 +73,52 @@ LogDataPage::LogDataPage(LogPage& page, Session& session, Dialogs& /*dialogs*/, 
   samples_->button_row()->addWidget(sample_button);
   connect(sample_button, &QPushButton::clicked, this, &LogDataPage::ChooseSampleSymbol);
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(Group("Soil Types", soils_, this), 2);
-  left->addWidget(Group("Moisture, Limits, Shear Strength, SPT", moisture_, this), 1);
+  // The main panel (soil types and moistures) is as wide as the user
+  // dragged it last time; the rest of the page takes what is left.
+  main_panel_ = new QWidget(this);
+  main_panel_->setObjectName("logMainPanel");
+  auto* left = new QVBoxLayout(main_panel_);
+  left->setContentsMargins(0, 0, 0, 0);
+  left->addWidget(Group("Soil Types", soils_, main_panel_), 2);
+  left->addWidget(Group("Moisture, Limits, Shear Strength, SPT", moisture_, main_panel_), 1);
+  auto* rest = new QWidget(this);
   auto* middle = new QVBoxLayout;
-  middle->addWidget(Group("Samples", samples_, this), 2);
-  middle->addWidget(Group("Vapours", vapours, this), 1);
-  middle->addWidget(Group("Well Construction", well, this), 1);
-  middle->addWidget(Group("Comments", comments, this), 1);
+  middle->addWidget(Group("Samples", samples_, rest), 2);
+  middle->addWidget(Group("Vapours", vapours, rest), 1);
+  middle->addWidget(Group("Well Construction", well, rest), 1);
+  middle->addWidget(Group("Comments", comments, rest), 1);
+  auto* insert_row = new QPushButton("&Insert Row", rest);
+  insert_row->setObjectName("insertRowButton");
+  insert_row->setToolTip("Click an info grid to make it active. Click here to insert a row.");
+  connect(insert_row, &QPushButton::clicked, this, &LogDataPage::InsertRowClick);
+  auto* delete_row = new QPushButton("&Delete Row", rest);
+  delete_row->setObjectName("deleteRowButton");
+  delete_row->setToolTip("Click an info grid to make it active. Click here to delete a row.");
+  connect(delete_row, &QPushButton::clicked, this, &LogDataPage::DeleteRowClick);
+  auto* row_buttons = new QHBoxLayout;
+  row_buttons->addWidget(insert_row);
+  row_buttons->addWidget(delete_row);
+  row_buttons->addStretch(1);
   auto* right = new QVBoxLayout;
-  right->addWidget(Group("Layout", BuildLayoutTable(), this));
+  right->addLayout(row_buttons);
+  right->addWidget(Group("Layout", BuildLayoutTable(), rest));
   right->addWidget(BuildFields());
   right->addStretch(1);
+  auto* rest_layout = new QHBoxLayout(rest);
+  rest_layout->setContentsMargins(0, 0, 0, 0);
+  rest_layout->addLayout(middle, 1);
+  rest_layout->addLayout(right, 0);
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(main_panel_);
+  splitter_->addWidget(rest);
+  // A window that grows or shrinks leaves the main panel as it is.
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  connect(splitter_, &QSplitter::splitterMoved, this,
+          [this] { panel_width_ = main_panel_->width(); });
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left, 3);
-  layout->addLayout(middle, 2);
-  layout->addLayout(right, 0);
+  layout->addWidget(splitter_);
   Refresh();
 }
 
@@ -92,11 +127,14 @@ GridEditor* LogDataPage::AddGrid(Grid& grid, std::set<int> fixed_columns,
   GridEditor::Options options;
   // The pattern and symbol columns are filled by the picker, not typed.
   options.computed_columns = std::move(fixed_columns);
+  // The page's one Insert Row / Delete Row pair acts on the grid last used.
+  options.row_buttons = false;
   auto* editor = new GridEditor(
       grid, std::move(options), [] {}, this);
   for (int col : hidden_columns)
     editor->view()->hideColumn(col);
   connect(editor, &GridEditor::edited, this, &LogDataPage::Changed);
+  editor->view()->installEventFilter(this);
   editors_.push_back(editor);
   return editor;
 }
@@ -179,6 +217,7 @@ QWidget* LogDataPage::BuildLayoutTable() {
       layout_table_->horizontalHeader()->sizeHint().height() +
       kLayoutRows * layout_table_->verticalHeader()->defaultSectionSize() + 4);
   connect(layout_table_, &QTableWidget::itemChanged, this, &LogDataPage::LayoutItemChanged);
+  layout_table_->installEventFilter(this);
   return layout_table_;
 }
 
@@ -221,6 +260,7 @@ void LogDataPage::LayoutItemChanged(QTableWidgetItem* item) {
         layout.Untick(r);
       }
       ShowLayout();
+      if (!layout.row(r).on) SelectNextTickedRow(r);
       break;
     case 1:
       layout.row(r).width = ToStdString(item->text());
@@ -232,6 +272,51 @@ void LogDataPage::LayoutItemChanged(QTableWidgetItem* item) {
       return;
   }
   emit refreshViewsRequested();
+}
+
+void LogDataPage::SelectNextTickedRow(int r) {
+  const LogLayout& layout = page_.data().layout;
+  for (int step = 1; step <= kLayoutRows; ++step) {
+    const int next = (r - 1 + step) % kLayoutRows + 1;
+    if (layout.row(next).on) {
+      layout_table_->setCurrentCell(next - 1, 1);
+      return;
+    }
+  }
+}
+
+bool LogDataPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == layout_table_) {
+      last_grid_ = layout_table_;
+    } else {
+      for (GridEditor* editor : editors_)
+        if (watched == editor->view()) last_grid_ = editor;
+    }
+  }
+  return DataPage::eventFilter(watched, event);
+}
+
+void LogDataPage::InsertRowClick() {
+  if (last_grid_ == layout_table_) {
+    SwitchCurrentLayoutRow(true);
+  } else if (auto* editor = qobject_cast<GridEditor*>(last_grid_)) {
+    editor->InsertRowClick();
+  }
+}
+
+void LogDataPage::DeleteRowClick() {
+  if (last_grid_ == layout_table_) {
+    SwitchCurrentLayoutRow(false);
+  } else if (auto* editor = qobject_cast<GridEditor*>(last_grid_)) {
+    editor->DeleteRowClick();
+  }
+}
+
+void LogDataPage::SwitchCurrentLayoutRow(bool on) {
+  const int row = layout_table_->currentRow();
+  if (row < 0 || row >= kLayoutRows) return;
+  layout_table_->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
 
 QLineEdit* LogDataPage::field(const QString& name) const {
@@ -258,10 +343,15 @@ void LogDataPage::Refresh() {
   showing_ = false;
 }
 
+std::optional<PatternEntry> LogDataPage::Pick(const char* caption, PatternKind kind) {
+  PatternPicker picker(caption, page_.patterns(kind), this);
+  picker.edit_list = [this, kind] { return EditPatternList(kind); };
+  if (run_picker(picker) != QDialog::Accepted) return std::nullopt;
+  return picker.Chosen();
+}
+
 void LogDataPage::ChooseSoilPattern() {
-  PatternPicker picker("Soil Types", page_.patterns().soils, this);
-  if (run_picker(picker) != QDialog::Accepted) return;
-  if (const auto entry = picker.Chosen()) {
+  if (const auto entry = Pick("Soil Types", PatternKind::kSoils)) {
     borehole::ChooseSoilPattern(page_.data().soils, soils_->CurrentGridRow(), *entry);
     soils_->Refresh();
     Changed();
@@ -269,13 +359,32 @@ void LogDataPage::ChooseSoilPattern() {
 }
 
 void LogDataPage::ChooseSampleSymbol() {
-  PatternPicker picker("Sample Types", page_.patterns().samples, this);
-  if (run_picker(picker) != QDialog::Accepted) return;
-  if (const auto entry = picker.Chosen()) {
+  if (const auto entry = Pick("Sample Types", PatternKind::kSamples)) {
     borehole::ChooseSampleSymbol(page_.data().samples, samples_->CurrentGridRow(), *entry);
     samples_->Refresh();
     Changed();
   }
+}
+
+bool LogDataPage::EditPatternList(PatternKind kind) {
+  const std::string file_name(PatternListFileName(kind));
+  const std::optional<std::string> bytes = session_.ReadConfigFile(file_name);
+  if (!bytes) dialogs_.ShowMessage("File not found: " + file_name);
+  TypeListEditor editor(bytes.value_or(std::string()), this);
+  if (run_editor(editor) != QDialog::Accepted || !editor.modified()) return false;
+  const Status written = session_.WriteConfigFile(file_name, editor.Bytes());
+  if (!written) {
+    dialogs_.ShowError(written.error().message);
+    return false;
+  }
+  const std::vector<std::string> messages = page_.ReloadPatternList(kind);
+  for (const std::string& message : messages)
+    dialogs_.ShowMessage(message);
+  // The grids draw their pattern cells from the rebuilt list.
+  soils_->Refresh();
+  samples_->Refresh();
+  emit refreshViewsRequested();
+  return true;
 }
 
 std::vector<QTableView*> LogDataPage::SettingsViews() const {
@@ -285,7 +394,29 @@ std::vector<QTableView*> LogDataPage::SettingsViews() const {
           editors_[3]->view(), editors_[4]->view(), editors_[5]->view()};
 }
 
+void LogDataPage::ApplyPanelWidth() {
+  if (panel_width_ <= 0 || !splitter_->isVisible()) return;
+  const int total = splitter_->width() - splitter_->handleWidth();
+  splitter_->setSizes({panel_width_, std::max(total - panel_width_, 0)});
+  panel_width_pending_ = false;
+}
+
+void LogDataPage::showEvent(QShowEvent* event) {
+  DataPage::showEvent(event);
+  if (panel_width_ <= 0) {
+    // No stored width: the soil grids get a fair share of the first showing.
+    panel_width_ = splitter_->width() * 2 / 5;
+    panel_width_pending_ = true;
+  }
+  if (panel_width_pending_) ApplyPanelWidth();
+}
+
 void LogDataPage::ApplyLocalSettings(const LocalSettings& settings) {
+  if (settings.log_panel_width > 0) {
+    panel_width_ = settings.log_panel_width;
+    panel_width_pending_ = true;
+    ApplyPanelWidth();
+  }
   const std::vector<QTableView*> views = SettingsViews();
   for (std::size_t grid = 0; grid < views.size(); ++grid) {
     const std::vector<int>& widths = settings.log_grid_column_widths[grid];
@@ -299,6 +430,12 @@ void LogDataPage::ApplyLocalSettings(const LocalSettings& settings) {
 }
 
 void LogDataPage::StoreLocalSettings(LocalSettings& settings) const {
+  // A page never shown has not been laid out: its width is the one read.
+  if (main_panel_->isVisible()) {
+    settings.log_panel_width = main_panel_->width();
+  } else if (panel_width_ > 0) {
+    settings.log_panel_width = panel_width_;
+  }
   const std::vector<QTableView*> views = SettingsViews();
   for (std::size_t grid = 0; grid < views.size(); ++grid) {
     std::vector<int>& widths = settings.log_grid_column_widths[grid];

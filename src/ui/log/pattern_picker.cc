@@ -5,7 +5,10 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/qt_text.h"
 
@@ -20,10 +23,6 @@ PatternPicker::PatternPicker(const QString& caption, const PatternList& list, QW
     : QDialog(parent), patterns_(list) {
   setWindowTitle(caption);
   list_ = new QListWidget(this);
-  for (const PatternEntry& entry : patterns_.entries) {
-    auto* item = new QListWidgetItem(ToQString(entry.description), list_);
-    item->setData(Qt::UserRole, ToQString(entry.description + "," + entry.file_name));
-  }
   picture_ = new QLabel(this);
   picture_->setFixedSize(kPictureSide, kPictureSide);
   picture_->setFrameShape(QFrame::Box);
@@ -41,6 +40,7 @@ PatternPicker::PatternPicker(const QString& caption, const PatternList& list, QW
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &QListWidget::currentRowChanged, this, &PatternPicker::ShowPicture);
   connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(edit_button_, &QPushButton::clicked, this, &PatternPicker::EditClick);
 
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(picture_);
@@ -51,7 +51,25 @@ PatternPicker::PatternPicker(const QString& caption, const PatternList& list, QW
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
+  Refill();
   if (list_->count() > 0) list_->setCurrentRow(0);
+}
+
+void PatternPicker::Refill() {
+  const int kept = list_->currentRow();
+  const QSignalBlocker blocker(list_);
+  list_->clear();
+  for (const PatternEntry& entry : patterns_.entries) {
+    auto* item = new QListWidgetItem(ToQString(entry.description), list_);
+    item->setData(Qt::UserRole, ToQString(entry.description + "," + entry.file_name));
+  }
+  const int row = std::min(kept, list_->count() - 1);
+  list_->setCurrentRow(row);
+  ShowPicture(row);
+}
+
+void PatternPicker::EditClick() {
+  if (edit_list && edit_list()) Refill();
 }
 
 void PatternPicker::ShowPicture(int row) {

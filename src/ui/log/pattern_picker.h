@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 #include "tables/pattern_list.h"
@@ -26,8 +27,15 @@ class PatternPicker : public QDialog {
   // The entry selected when the picker closed with OK.
   std::optional<PatternEntry> Chosen() const;
 
+  // What "&Edit" does: the caller edits the list's file and rebuilds the
+  // pattern list; true when the list changed.
+  std::function<bool()> edit_list;
+  // The list box again from the pattern list, at the same position.
+  void Refill();
+
  private:
   void ShowPicture(int row);
+  void EditClick();
 
   const PatternList& patterns_;
   QListWidget* list_ = nullptr;
