@@ -113,7 +113,8 @@ TEST(CoringKindPagesTest, TheWindowShowsAnOpenedFileAndNewEmptiesIt) {
   EXPECT_EQ(CellText(view, 0, kIdCol), "");
   EXPECT_TRUE(page->marshall_button()->isChecked());
   EXPECT_EQ(view->model()->headerData(kReferenceCol, Qt::Horizontal).toString(), " Marshall");
-  EXPECT_EQ(workspace.session().document().labels().Text(kSpecifiedPercentSlot), "Spec. % Marshall");
+  EXPECT_EQ(workspace.session().document().labels().Text(kSpecifiedPercentSlot),
+            "Spec. % Marshall");
 }
 
 }  // namespace
