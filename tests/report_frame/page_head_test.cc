@@ -196,6 +196,19 @@ TEST_F(FrameTest, JustificationWordPlacesTheValues) {
   }
 }
 
+// A label that ends at the middle would touch a value printed there; the
+// value follows the label after a blank instead.
+TEST_F(FrameTest, LeftJustifiedValueNeverTouchesItsLabel) {
+  Select(TestKind::kConcrete);
+  document.labels().Set(9, "Date/Time Receive");  // with ":" it ends at 6.2
+  SetHeading(9, "S-1");
+  ReportInputs in = Inputs();
+  in.concrete.justification = "Left";
+  Head(in);
+  EXPECT_FALSE(Drawn("S-1"));
+  EXPECT_DOUBLE_EQ(Text(" S-1").x, 6.2);
+}
+
 TEST_F(FrameTest, OtherKindsAlwaysJustifyRight) {
   Select(TestKind::kSieve);
   SetHeading(9, "7");

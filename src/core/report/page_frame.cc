@@ -29,7 +29,9 @@ void PrintJustifiedValue(ReportRun& run, std::string_view value, double label_en
   const ReportRunValues& v = run.values();
   const double middle = v.right_column_edge + (v.right_edge - v.right_column_edge) / 2;
   std::string_view word = v.justification_word;
-  if (word == "LEFT" && label_end > middle) word = "TIGHT";
+  // A label that reaches the middle leaves no blank before a value printed
+  // there: the value follows the label instead.
+  if (word == "LEFT" && label_end + c.TextWidth(tight_gap) > middle) word = "TIGHT";
   // A right-aligned value that would run into a long label goes on the next
   // line, so that neither is printed over the other.
   if (word != "LEFT" && word != "TIGHT" &&
