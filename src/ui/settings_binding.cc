@@ -33,6 +33,10 @@ void MainWindow::RestoreSettings() {
   LocalSettings current = local_settings_;
   current.main_window = GeometryOf(*this);
   current.headings_font_size = headings_page_->font_size();
+  // A missing key leaves a page as it is (the Log grids' column widths).
+  for (QWidget* widget : data_pages_) {
+    if (auto* page = qobject_cast<DataPage*>(widget)) page->StoreLocalSettings(current);
+  }
   const IniFile file = IniFile::LoadOrEmpty(session_.paths().local_settings_file);
   local_settings_ = ReadLocalSettings(file, current);
   ApplyGeometry(*this, local_settings_.main_window);

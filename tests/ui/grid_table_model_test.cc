@@ -166,5 +166,27 @@ TEST(GridTableModelTest, CellsThatAreNotNumbersAreMarked) {
   }
 }
 
+TEST(GridTableModelTest, CellsTakeThePagesAlignment) {
+  Grid grid = TitledGrid();
+  const auto alignment = [](const GridTableModel& model, int col) {
+    return model.data(model.index(0, col), Qt::TextAlignmentRole);
+  };
+  // None given: the view's delegate decides.
+  GridTableModel plain(&grid, {}, nullptr);
+  EXPECT_FALSE(alignment(plain, 0).isValid());
+
+  GridTableModel centred(&grid,
+                         {.label_column = false,
+                          .computed_columns = {2},
+                          .columns = {},
+                          .alignment = Qt::AlignCenter,
+                          .column_alignments = {{1, Qt::AlignLeft | Qt::AlignVCenter}}},
+                         nullptr);
+  EXPECT_EQ(alignment(centred, 0).value<Qt::Alignment>(), Qt::AlignCenter);
+  EXPECT_EQ(alignment(centred, 1).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
+  // A computed column too.
+  EXPECT_EQ(alignment(centred, 2).value<Qt::Alignment>(), Qt::AlignCenter);
+}
+
 }  // namespace
 }  // namespace qx::ui

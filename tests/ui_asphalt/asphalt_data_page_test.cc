@@ -288,5 +288,65 @@ TEST_F(AsphaltDataPageTest, AnOpenedFileIsShown) {
   EXPECT_TRUE(page_.surface_area_label()->text().startsWith("Total Surface  Area: "));
 }
 
+// The blank columns left and right of a cell's drawn text, found in the
+// grabbed viewport (dark pixels; the grid lines at the edges are left out).
+std::pair<int, int> TextMargins(QTableView* grid, const QModelIndex& index) {
+  const QImage image = grid->viewport()->grab().toImage();
+  const QRect cell = grid->visualRect(index).adjusted(2, 2, -2, -2);
+  int left = cell.right() + 1;
+  int right = cell.left() - 1;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      if (qGray(image.pixel(x, y)) >= 96) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  if (right < left) return {-1, -1};
+  return {left - cell.left(), cell.right() - right};
+}
+
+TEST_F(AsphaltDataPageTest, SpecimenCellsAreCentredAndTheOtherGridsStayRightAligned) {
+  // Specimen A's dry mass is model cell (0, 0); "n/a" stands in column 6
+  // (model column 5) of rows 1-7.
+  QTableView* specimens = view(Which::kSpecimens);
+  QLineEdit* editor = TypeIntoCell(specimens, 0, 0, "1200.0");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QTableView* mix = view(Which::kMix);
+  editor = TypeIntoCell(mix, 6, 0, "1200.0");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // No cursor or selection over the cells looked at.
+  specimens->selectionModel()->clear();
+  mix->selectionModel()->clear();
+  QCoreApplication::processEvents();
+
+  const struct {
+    QModelIndex index;
+    const char* text;
+  } centred[] = {
+      {specimens->model()->index(0, 0), "1200.0"},  // typed
+      {specimens->model()->index(0, 4), "1200.0"},  // the average, grey
+      {specimens->model()->index(0, 5), "n/a"},     // shown, never stored
+  };
+  for (const auto& cell : centred) {
+    SCOPED_TRACE(cell.text);
+    ASSERT_EQ(cell.index.data().toString(), cell.text);
+    const auto [left, right] = TextMargins(specimens, cell.index);
+    ASSERT_GE(left, 0) << "no text drawn";
+    EXPECT_LE(std::abs(left - right), 3) << left << " left, " << right << " right";
+  }
+  const auto [left, right] = TextMargins(mix, mix->model()->index(6, 0));
+  ASSERT_GE(left, 0) << "no text drawn";
+  EXPECT_GT(left, right + 6) << left << " left, " << right << " right";
+}
+
 }  // namespace
 }  // namespace qx::testing

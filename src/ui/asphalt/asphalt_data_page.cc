@@ -251,6 +251,8 @@ GridEditor* AsphaltDataPage::AddEditor(Which which, Grid& grid, bool title_row,
   options.title_row = title_row;
   if (!title_row) options.column_headers = {""};
   if (which == Which::kGradation) options.column_fit = {true, 0, kGradationFitMargin};
+  // The specimens' values sit under their letters A to D, "n/a" included.
+  if (which == Which::kSpecimens) options.alignment = Qt::AlignCenter;
   auto* editor = new GridEditor(
       grid, std::move(options), [this, which] { Commit(which); }, this);
   editors_[static_cast<int>(which)] = editor;

@@ -39,6 +39,8 @@ GridEditor::GridEditor(Grid& grid, Options options, std::function<void()> recomp
           .column_headers = std::move(options.column_headers),
           .marked_cell = std::move(options.marked_cell),
           .closed_cells = std::move(options.closed_cells),
+          .alignment = options.alignment,
+          .column_alignments = std::move(options.column_alignments),
       },
       [this](int col, int /*row*/) {
         edited_column_ = col;

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +49,10 @@ class GridEditor : public QWidget {
     ClosedCells closed_cells;
     // The cursor never stops on a computed row (Up and Down jump over it).
     bool skip_computed_rows = false;
+    // Where the cells' texts sit (see GridTableModel::Options).
+    // Right-aligned unless the page says otherwise.
+    std::optional<Qt::Alignment> alignment;
+    std::map<int, Qt::Alignment> column_alignments;
   };
 
   // `grid` must outlive the editor. `recompute` runs after each change the

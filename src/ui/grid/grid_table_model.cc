@@ -78,6 +78,12 @@ void GridTableModel::SetClosedCells(ClosedCells cells) {
   CellsChanged();
 }
 
+std::optional<Qt::Alignment> GridTableModel::AlignmentOf(int grid_col) const {
+  const auto own = options_.column_alignments.find(grid_col);
+  if (own != options_.column_alignments.end()) return own->second;
+  return options_.alignment;
+}
+
 QString GridTableModel::ShownText(int grid_col, int grid_row) const {
   const auto closed = options_.closed_cells.find({grid_col, grid_row});
   if (closed != options_.closed_cells.end() && closed->second.shown) {
@@ -119,6 +125,10 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       return ShownText(col, GridRow(index));
     case Qt::EditRole:
       return ToQString(grid_->Cell(col, GridRow(index)));
+    case Qt::TextAlignmentRole:
+      if (const std::optional<Qt::Alignment> alignment = AlignmentOf(col))
+        return QVariant::fromValue(*alignment);
+      return {};
     case Qt::BackgroundRole:
       if (options_.marked_cell && options_.marked_cell(col, GridRow(index)))
         return QBrush(MarkedColor());

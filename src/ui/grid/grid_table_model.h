@@ -54,6 +54,11 @@ class GridTableModel : public QAbstractTableModel {
     // right), painted red: grid column and row.
     std::function<bool(int col, int row)> marked_cell{};
     ClosedCells closed_cells{};  // grey, not editable, maybe showing another text
+    // Where the cells' texts sit, the open editor's too, when the page says
+    // so (a grid column of `column_alignments` has its own); otherwise the
+    // view's delegate decides.
+    std::optional<Qt::Alignment> alignment{};
+    std::map<int, Qt::Alignment> column_alignments{};
   };
 
   // `grid` must outlive the model. `on_edit` runs after a cell was changed
@@ -115,6 +120,8 @@ class GridTableModel : public QAbstractTableModel {
            options_.computed_rows.count(grid_row) != 0 ||
            options_.closed_cells.count({grid_col, grid_row}) != 0;
   }
+  // The alignment the page gave the cells of a grid column, if any.
+  std::optional<Qt::Alignment> AlignmentOf(int grid_col) const;
   // The text the view shows for a cell.
   QString ShownText(int grid_col, int grid_row) const;
 

@@ -20,6 +20,14 @@ void ShowCellMarks(QLineEdit* line, const QModelIndex& index) {
   line->setToolTip(index.data(Qt::ToolTipRole).toString());
 }
 
+// The model's alignment of the cell; right-aligned when it has none.
+Qt::Alignment CellAlignment(const QModelIndex& index) {
+  const QVariant alignment = index.data(Qt::TextAlignmentRole);
+  if (!alignment.isValid()) return Qt::AlignRight | Qt::AlignVCenter;
+  if (alignment.userType() == QMetaType::Int) return Qt::Alignment::fromInt(alignment.toInt());
+  return alignment.value<Qt::Alignment>();
+}
+
 }  // namespace
 
 LiveCellDelegate::LiveCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -28,7 +36,7 @@ QWidget* LiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const {
   QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
   if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->setAlignment(CellAlignment(index));
     // commitData is the view's own way of storing an editor's text.
     connect(line, &QLineEdit::textEdited, this,
             [this, line] { emit const_cast<LiveCellDelegate*>(this)->commitData(line); });
@@ -49,7 +57,7 @@ void LiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 void LiveCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                        const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+  option->displayAlignment = CellAlignment(index);
 }
 
 }  // namespace qx::ui

@@ -1,7 +1,8 @@
 // The cell editor of the page grids that compute while the user types: every
 // key that changes the text writes it into the grid at once, so the
 // calculations and mirrors run on each key, not only when the cell is left.
-// Cell text and editor are right-aligned. The open editor takes the cell's
+// Cell text and editor take the model's alignment, right-aligned when it
+// has none. The open editor takes the cell's
 // background colour and tool tip, so a text that is not a number shows as
 // such while it is typed.
 #pragma once

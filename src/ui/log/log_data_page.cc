@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "kinds/log/log_choices.h"
 #include "ui/dialogs.h"
@@ -26,6 +29,30 @@ using namespace borehole;
 
 constexpr int kLayoutWidths[] = {110, 40, 35, 120};
 constexpr int kFieldWidth = 260;
+constexpr int kColumnWidth = 64;
+
+// The widths the grids are built with suit a small window font; a column
+// is never narrower than its `usual` entry (a start and end depth, three
+// blow counts) in the font the grid shows, so that such a value is read
+// whole.
+void SetColumnWidth(QTableView* view, int column, int width, const QString& usual = {}) {
+  if (!usual.isEmpty()) {
+    // The item's text margins on both sides, the grid line and room to spare
+    // for a wider style.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    width = std::max(width, view->fontMetrics().horizontalAdvance(usual) + 2 * margin + 8);
+  }
+  view->setColumnWidth(column, width);
+}
+
+// The grid is never narrower than its shown columns.
+void WidenToColumns(QTableView* view) {
+  int width = 2 * view->frameWidth() +
+              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  for (int col = 0; col < view->model()->columnCount(); ++col)
+    if (!view->isColumnHidden(col)) width += view->columnWidth(col);
+  view->setMinimumWidth(width);
+}
 
 QGroupBox* Group(const char* title, QWidget* content, QWidget* parent) {
   auto* group = new QGroupBox(title, parent);
@@ -49,14 +76,20 @@ LogDataPage::LogDataPage(LogPage& page, Session& session, Dialogs& dialogs, QWid
   GridEditor* vapours = AddGrid(data.vapours, {}, {});
   GridEditor* well = AddGrid(data.well, {}, {2, 3, 4});
   GridEditor* comments = AddGrid(data.comments, {}, {});
-  soils_->view()->setColumnWidth(kLUsc, 30);
-  soils_->view()->setColumnWidth(kLPattern, 60);
-  soils_->view()->setColumnWidth(kLDescription, 180);
-  for (int col = 0; col < 4; ++col)
-    samples_->view()->setColumnWidth(col, std::vector<int>{40, 30, 60, 35}[col]);
-  well->view()->setColumnWidth(kWFill, 100);
+  SetColumnWidth(soils_->view(), kLUsc, 30, "GW-GM");
+  SetColumnWidth(soils_->view(), kLPattern, 60);
+  SetColumnWidth(soils_->view(), kLDescription, 180);
+  SetColumnWidth(samples_->view(), kSDepth, 40, "00.00-00.00");
+  SetColumnWidth(samples_->view(), kSId, 30, "S-10");
+  SetColumnWidth(samples_->view(), kSSymbol, 60);
+  SetColumnWidth(samples_->view(), kSBlows, 35, "00-00-00");
+  SetColumnWidth(well->view(), kWFill, 100);
   well->setToolTip("To generate fill material aptterns, enter sand, bentonite or cuttings.");
-  comments->view()->setColumnWidth(kCComment, 200);
+  SetColumnWidth(comments->view(), kCComment, 200);
+  // The samples are read across the row: the grid shows all its columns.
+  WidenToColumns(samples_->view());
+  // A comment is a sentence: its column takes the room the grid has.
+  comments->view()->horizontalHeader()->setStretchLastSection(true);
   soils_->view()->setItemDelegateForColumn(
       kLPattern, new PatternCellDelegate(page_.patterns().soils, PatternCellDelegate::Style::kTiled,
                                          soils_->view()));
@@ -131,6 +164,9 @@ GridEditor* LogDataPage::AddGrid(Grid& grid, std::set<int> fixed_columns,
   options.row_buttons = false;
   auto* editor = new GridEditor(
       grid, std::move(options), [] {}, this);
+  // Depths and short values: the usual width of a grid column, so that the
+  // grids share the page with the layout and the fields.
+  editor->view()->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   for (int col : hidden_columns)
     editor->view()->hideColumn(col);
   connect(editor, &GridEditor::edited, this, &LogDataPage::Changed);
@@ -427,6 +463,7 @@ void LogDataPage::ApplyLocalSettings(const LocalSettings& settings) {
         views[grid]->setColumnWidth(column, widths[col]);
     }
   }
+  WidenToColumns(samples_->view());
 }
 
 void LogDataPage::StoreLocalSettings(LocalSettings& settings) const {
@@ -439,6 +476,8 @@ void LogDataPage::StoreLocalSettings(LocalSettings& settings) const {
   const std::vector<QTableView*> views = SettingsViews();
   for (std::size_t grid = 0; grid < views.size(); ++grid) {
     std::vector<int>& widths = settings.log_grid_column_widths[grid];
+    // One key per column, the hidden ones keeping what was read.
+    widths.resize(static_cast<std::size_t>(views[grid]->model()->columnCount()), 0);
     for (std::size_t col = 0; col < widths.size(); ++col) {
       const int column = static_cast<int>(col);
       if (column < views[grid]->model()->columnCount() && !views[grid]->isColumnHidden(column))

@@ -40,6 +40,7 @@ class LogDataPage : public DataPage {
   GridEditor* soils_editor() const { return soils_; }
   GridEditor* samples_editor() const { return samples_; }
   GridEditor* moisture_editor() const { return moisture_; }
+  GridEditor* comments_editor() const { return editors_.back(); }
   QTableWidget* layout_table() const { return layout_table_; }
   QLineEdit* field(const QString& name) const;
   // The page's main panel, whose width the local settings keep.
