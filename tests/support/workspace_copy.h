@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/workspace/workspace_paths.h"
 #include "support/temp_folder.h"
 
 namespace qx::testing {
@@ -23,6 +24,9 @@ class WorkspaceCopy {
   WorkspaceCopy() {
     std::filesystem::copy(ExampleWorkspacePath(), folder_.path(),
                           std::filesystem::copy_options::recursive);
+    // Running the program on the example workspace leaves this machine's
+    // window settings there; a test starts as a fresh installation does.
+    std::filesystem::remove(folder_.path() / kLocalSettingsFileName);
   }
 
   const std::filesystem::path& path() const { return folder_.path(); }
