@@ -18,6 +18,8 @@ namespace qx::testing {
 template <typename Page, TestKind kKind>
 class KindWorkspace {
  public:
+  static constexpr TestKind kTestKind = kKind;
+
   // `settings`, when given, replaces the copy's "Quarnix.ini" before the
   // session reads it.
   explicit KindWorkspace(std::string_view settings = {}) {

@@ -12,17 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/base/locale.h"
-#include "session/session.h"
+#include "support/cell_typing.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
-// The cell typing helpers are shared with the Sieve page's tests.
-#include "../ui_sieve/sieve_workspace.h"
 
 namespace qx::testing {
 namespace {
@@ -30,41 +26,16 @@ namespace {
 using asphalt::Method;
 using Which = ui::AsphaltDataPage::Which;
 
-class AsphaltWorkspace {
- public:
-  AsphaltWorkspace() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kAsphalt, Document::Selection::kFromMenu);
-  }
-  Session& session() { return *session_; }
-  const WorkspaceCopy& copy() const { return copy_; }
+using AsphaltWorkspace = KindWorkspace<asphalt::AsphaltPage, TestKind::kAsphalt>;
 
- private:
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-};
-
-asphalt::AsphaltPage& DomainPage(Session& session) {
-  return dynamic_cast<asphalt::AsphaltPage&>(session.document().page(TestKind::kAsphalt));
-}
-
-class AsphaltDataPageTest : public ::testing::Test {
+class AsphaltDataPageTest : public DataPageTest<ui::AsphaltDataPage, AsphaltWorkspace> {
  protected:
-  AsphaltDataPageTest() : page_(DomainPage(workspace_.session()), workspace_.session(), dialogs_) {
-    page_.resize(1250, 800);
-    page_.show();
-  }
+  AsphaltDataPageTest() : DataPageTest({1250, 800}) {}
 
   QTableView* view(Which which) { return page_.editor(which)->view(); }
   const asphalt::AsphaltData& data() { return page_.asphalt_page().data(); }
-  Document& document() { return workspace_.session().document(); }
   QWidget* Focused() { return page_.focusWidget(); }
   QModelIndex Current(Which which) { return view(which)->currentIndex(); }
-
-  AsphaltWorkspace workspace_;
-  FakeDialogs dialogs_;
-  ui::AsphaltDataPage page_;
 };
 
 TEST_F(AsphaltDataPageTest, TypingTheIgnitionWeighingsGivesTheContent) {
@@ -172,8 +143,7 @@ TEST_F(AsphaltDataPageTest, SpecimenCellsByEntryMode) {
 // shows all its columns and fixed rows, and no label, title word or value
 // of the sample test is cut.
 TEST_F(AsphaltDataPageTest, NothingIsCutAtTheUsualWindowSize) {
-  const auto opened =
-      document().Open(std::filesystem::path(workspace_.copy().folder()) / "24-0412-3.ash");
+  const auto opened = document().Open(workspace_.copy().File("24-0412-3.ash"));
   ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
   page_.Refresh();
   page_.resize(1180, 740);
@@ -276,8 +246,7 @@ TEST_F(AsphaltDataPageTest, DownAndUpMoveBetweenTheGrids) {
 }
 
 TEST_F(AsphaltDataPageTest, AnOpenedFileIsShown) {
-  const auto opened =
-      document().Open(std::filesystem::path(workspace_.copy().folder()) / "24-0412-3.ash");
+  const auto opened = document().Open(workspace_.copy().File("24-0412-3.ash"));
   ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
   page_.Refresh();
   EXPECT_EQ(CellText(view(Which::kResults), 6, 0), "5.56");

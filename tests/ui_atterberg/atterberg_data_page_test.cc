@@ -3,7 +3,6 @@
 // marked, an opened file is shown, and New from the window empties the page.
 #include "ui/atterberg/atterberg_data_page.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,16 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cell_typing.h"
 #include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
+#include "support/kind_window.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
-#include "ui/kind_pages.h"
 #include "ui/main_window.h"
-// The cell typing helpers are shared with the Sieve page's tests.
-#include "../ui_sieve/sieve_workspace.h"
 
 namespace qx::testing {
 namespace {
@@ -165,26 +163,19 @@ TEST_F(AtterbergDataPageTest, RefreshShowsTheOpenedExample) {
 }
 
 TEST(AtterbergKindPagesTest, TheWindowShowsAnOpenedFileAndNewEmptiesIt) {
-  AtterbergWorkspace workspace;
-  FakeDialogs dialogs;
-  ui::MainWindow window(workspace.session(), dialogs);
-  ui::InstallPages(window, workspace.session(), dialogs);
-  auto* page = qobject_cast<ui::AtterbergDataPage*>(window.data_page(TestKind::kAtterberg));
+  KindWindow<ui::AtterbergDataPage, AtterbergWorkspace> shown;
+  auto* page = shown.page();
   ASSERT_NE(page, nullptr);
-  window.show();
-  QApplication::processEvents();
 
-  const auto opened = workspace.session().document().Open(workspace.copy().File("24-0117-7.atb"));
-  ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
-  emit window.DocumentReplaced();
+  ASSERT_TRUE(shown.Open("24-0117-7.atb"));
   QTableView* plastic = page->grid_editor(TrialGrid::kPlastic)->view();
   EXPECT_EQ(CellText(plastic, atterberg::kTareRow, 0), "P-3");
   EXPECT_FALSE(page->plastic_limit_edit()->text().isEmpty());
   page->aashto_box()->click();
 
   // File > New > Atterberg: empty grids and boxes; the choices stay.
-  window.DataF61Click();
-  window.KindMenuClick(TestKind::kAtterberg);
+  shown.window().DataF61Click();
+  shown.window().KindMenuClick(TestKind::kAtterberg);
   EXPECT_EQ(CellText(plastic, atterberg::kTareRow, 0), "");
   EXPECT_EQ(CellText(plastic, atterberg::kTareWeightRow, 0), "");
   EXPECT_EQ(page->plastic_limit_edit()->text(), "");

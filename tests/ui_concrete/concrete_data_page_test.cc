@@ -14,15 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "../ui_sieve/sieve_workspace.h"
 #include "core/base/safe_save.h"
 #include "core/workspace/ini_file.h"
 #include "kinds/concrete/concrete_options.h"
-#include "session/session.h"
+#include "support/cell_typing.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "ui/concrete/concrete_options_window.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_view.h"
@@ -37,28 +36,14 @@ constexpr int ModelRow(int cylinder) {
   return cylinder - 1;
 }
 
-class ConcreteDataPageTest : public ::testing::Test {
+using ConcreteWorkspace = KindWorkspace<concrete::ConcretePage, TestKind::kConcrete>;
+
+class ConcreteDataPageTest : public DataPageTest<ui::ConcreteDataPage, ConcreteWorkspace> {
  protected:
-  ConcreteDataPageTest()
-      : session_(std::make_unique<Session>(copy_.folder())),
-        page_(DomainPage(), *session_, dialogs_) {
-    session_->document().SelectKind(TestKind::kConcrete, Document::Selection::kFromMenu);
-    page_.Refresh();
-    page_.resize(1200, 700);
-    page_.show();
-  }
+  ConcreteDataPageTest() : DataPageTest({1200, 700}) {}
 
-  concrete::ConcretePage& DomainPage() {
-    return dynamic_cast<concrete::ConcretePage&>(session_->document().page(TestKind::kConcrete));
-  }
-  const Grid& cylinders() { return DomainPage().data().cylinders; }
+  const Grid& cylinders() { return workspace_.page().data().cylinders; }
   QTableView* view() { return page_.grid_editor()->view(); }
-
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  std::unique_ptr<Session> session_;
-  FakeDialogs dialogs_;
-  ui::ConcreteDataPage page_;
 };
 
 TEST_F(ConcreteDataPageTest, DiameterAndLoadGiveAreaAndStrengthWithTheWorkspaceOptions) {
@@ -71,7 +56,7 @@ TEST_F(ConcreteDataPageTest, DiameterAndLoadGiveAreaAndStrengthWithTheWorkspaceO
   EXPECT_EQ(CellText(view(), ModelRow(2), concrete::kStrengthCol), "60.0");
   ASSERT_TRUE(EnterCell(view(), ModelRow(2), concrete::kDiameterCol, "0"));
   EXPECT_EQ(CellText(view(), ModelRow(2), concrete::kStrengthCol), "");
-  EXPECT_TRUE(session_->document().modified());
+  EXPECT_TRUE(document().modified());
 
   // The computed cells cannot be entered.
   const QModelIndex area = view()->model()->index(ModelRow(2), concrete::kAreaCol);
@@ -90,11 +75,11 @@ TEST_F(ConcreteDataPageTest, CursorJumpsOverBothComputedColumns) {
 TEST_F(ConcreteDataPageTest, FieldsEditTheDocumentAndShowAnOpenedFile) {
   QLineEdit* supplier = page_.field_edit(Field::kSupplier);
   QTest::keyClicks(supplier, "Granite");
-  EXPECT_EQ(DomainPage().data()[Field::kSupplier], "Granite");
+  EXPECT_EQ(workspace_.page().data()[Field::kSupplier], "Granite");
   QTest::keyClicks(page_.deviation_edit(), "late truck");
-  EXPECT_EQ(DomainPage().data()[Field::kDeviation], "late truck");
+  EXPECT_EQ(workspace_.page().data()[Field::kDeviation], "late truck");
 
-  const OpenOutcome opened = session_->document().Open(copy_.File("24-0311-4.cnc"));
+  const OpenOutcome opened = document().Open(workspace_.copy().File("24-0311-4.cnc"));
   ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
   page_.Refresh();
   EXPECT_EQ(supplier->text(), "Granite Ready-Mix");
@@ -116,13 +101,13 @@ TEST_F(ConcreteDataPageTest, OptionsWindowAppliesThroughThePageAndSavesTheFile) 
   window->headings_table()->item(concrete::kAreaCol, 0)->setText("Area mm2");
   window->area_precision()->setValue(2);  // applies at once
   EXPECT_EQ(CellText(view(), ModelRow(1), concrete::kAreaCol), "17671.46");
-  EXPECT_EQ(DomainPage().data().cylinders.Cell(concrete::kAreaCol, 0), "Area mm2");
+  EXPECT_EQ(workspace_.page().data().cylinders.Cell(concrete::kAreaCol, 0), "Area mm2");
 
   window->fracture_types_box()->click();
   window->ok_button()->click();
   EXPECT_FALSE(window->isVisible());
   concrete::ConcreteOptions saved;
-  concrete::ReadConcreteOptions(copy_.Read("configs/concrete.cfg").value_or(""), saved);
+  concrete::ReadConcreteOptions(workspace_.copy().Read("configs/concrete.cfg").value_or(""), saved);
   EXPECT_EQ(saved.area_decimals, 2);
   EXPECT_FALSE(saved.fracture_types);
   EXPECT_EQ(saved.screen_headings[concrete::kAreaCol], "Area mm2");
@@ -130,34 +115,34 @@ TEST_F(ConcreteDataPageTest, OptionsWindowAppliesThroughThePageAndSavesTheFile) 
 }
 
 TEST_F(ConcreteDataPageTest, OptionsThatCannotBeSavedSaySo) {
-  std::filesystem::remove_all(copy_.File("configs"));
+  std::filesystem::remove_all(workspace_.copy().File("configs"));
   page_.OpenReportOptions();
   page_.options_window()->strength_precision()->setValue(3);
   ASSERT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_NE(dialogs_.errors[0].find("cannot save concrete configs"), std::string::npos);
-  EXPECT_EQ(DomainPage().options().strength_decimals, 3);
+  EXPECT_EQ(workspace_.page().options().strength_decimals, 3);
 }
 
 TEST_F(ConcreteDataPageTest, SaveSpecAppendsTheExtensionOnlyWhenMissing) {
   QTest::keyClicks(page_.field_edit(Field::kSpecStrength), "30 MPa");
-  dialogs_.save_answers.push_back(ui::FileChoice{copy_.File("mix30")});
-  dialogs_.save_answers.push_back(ui::FileChoice{copy_.File("mix30.spec")});
+  dialogs_.save_answers.push_back(ui::FileChoice{workspace_.copy().File("mix30")});
+  dialogs_.save_answers.push_back(ui::FileChoice{workspace_.copy().File("mix30.spec")});
   page_.SaveSpecClick();
   page_.SaveSpecClick();
-  EXPECT_TRUE(std::filesystem::exists(copy_.File("mix30.spec")));
-  EXPECT_FALSE(std::filesystem::exists(copy_.File("mix30.spec.spec")));
+  EXPECT_TRUE(std::filesystem::exists(workspace_.copy().File("mix30.spec")));
+  EXPECT_FALSE(std::filesystem::exists(workspace_.copy().File("mix30.spec.spec")));
 
   page_.field_edit(Field::kSpecStrength)->clear();
-  dialogs_.open_answers.push_back(ui::FileChoice{copy_.File("mix30.spec")});
+  dialogs_.open_answers.push_back(ui::FileChoice{workspace_.copy().File("mix30.spec")});
   page_.LoadSpecClick();
   EXPECT_EQ(page_.field_edit(Field::kSpecStrength)->text(), "30 MPa");
 }
 
 TEST_F(ConcreteDataPageTest, AnAgeThatDoesNotReadIsReportedWhenTestDatesAreOn) {
-  concrete::ConcreteOptions options = DomainPage().options();
+  concrete::ConcreteOptions options = workspace_.page().options();
   options.calculate_test_dates = true;
-  ASSERT_TRUE(DomainPage().ApplyOptions(options).ok());
-  session_->document().headings().SetText(concrete::kCastDateSlot, "3/1/2024 14:00");
+  ASSERT_TRUE(workspace_.page().ApplyOptions(options).ok());
+  document().headings().SetText(concrete::kCastDateSlot, "3/1/2024 14:00");
   ASSERT_TRUE(EnterCell(view(), ModelRow(1), concrete::kAgeCol, "7"));
   EXPECT_EQ(CellText(view(), ModelRow(1), concrete::kTestDateCol), "3/8/2024");
   ASSERT_TRUE(EnterCell(view(), ModelRow(1), concrete::kAgeCol, "seven"));
@@ -166,10 +151,10 @@ TEST_F(ConcreteDataPageTest, AnAgeThatDoesNotReadIsReportedWhenTestDatesAreOn) {
 }
 
 TEST_F(ConcreteDataPageTest, DebugModeTellsWhatTheOptionsFileGets) {
-  IniFile settings = IniFile::LoadOrEmpty(session_->paths().MainSettingsFile());
+  IniFile settings = workspace_.Settings();
   settings.WriteBool("concrete", "debug", true);
-  ASSERT_TRUE(settings.Save(session_->paths().MainSettingsFile()).ok());
-  ui::ConcreteOptionsWindow window(DomainPage(), dialogs_);
+  ASSERT_TRUE(settings.Save(workspace_.SettingsPath()).ok());
+  ui::ConcreteOptionsWindow window(workspace_.page(), dialogs_);
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0], "found debugmode enabled in Quarnix.ini");
   window.area_precision()->setValue(1);

@@ -3,23 +3,21 @@
 // and an opened file is shown.
 #include "ui/coring/coring_data_page.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include "session/session.h"
+#include "support/cell_typing.h"
 #include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
+#include "support/kind_window.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
-#include "ui/kind_pages.h"
 #include "ui/main_window.h"
-// The cell typing helpers are shared with the Sieve page's tests.
-#include "../ui_sieve/sieve_workspace.h"
 
 namespace qx::testing {
 namespace {
@@ -90,31 +88,23 @@ TEST_F(CoringDataPageTest, ReportingRelabelsTheGridAndTheSpecifiedPercentageFiel
 }
 
 TEST(CoringKindPagesTest, TheWindowShowsAnOpenedFileAndNewEmptiesIt) {
-  CoringWorkspace workspace;
-  FakeDialogs dialogs;
-  ui::MainWindow window(workspace.session(), dialogs);
-  ui::InstallPages(window, workspace.session(), dialogs);
-  auto* page = qobject_cast<ui::CoringDataPage*>(window.data_page(TestKind::kCoring));
+  KindWindow<ui::CoringDataPage, CoringWorkspace> shown;
+  auto* page = shown.page();
   ASSERT_NE(page, nullptr);
-  window.show();
-  QApplication::processEvents();
 
-  const auto opened = workspace.session().document().Open(workspace.copy().File("24-0311-4.cor"));
-  ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
-  emit window.DocumentReplaced();
+  ASSERT_TRUE(shown.Open("24-0311-4.cor"));
   QTableView* view = page->grid_editor()->view();
   EXPECT_EQ(CellText(view, 0, kIdCol), "1");
   EXPECT_FALSE(CellText(view, 0, kPercentCol).isEmpty());
   EXPECT_TRUE(page->mtd_button()->isChecked());
 
   // File > New > Coring: an empty grid and Marshall reporting.
-  window.DataF61Click();
-  window.KindMenuClick(TestKind::kCoring);
+  shown.window().DataF61Click();
+  shown.window().KindMenuClick(TestKind::kCoring);
   EXPECT_EQ(CellText(view, 0, kIdCol), "");
   EXPECT_TRUE(page->marshall_button()->isChecked());
   EXPECT_EQ(view->model()->headerData(kReferenceCol, Qt::Horizontal).toString(), " Marshall");
-  EXPECT_EQ(workspace.session().document().labels().Text(kSpecifiedPercentSlot),
-            "Spec. % Marshall");
+  EXPECT_EQ(shown.workspace().document().labels().Text(kSpecifiedPercentSlot), "Spec. % Marshall");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../ui_sieve/sieve_workspace.h"
 #include "core/base/locale.h"
+#include "support/cell_typing.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/workspace_copy.h"

@@ -9,14 +9,13 @@
 
 #include "core/base/locale.h"
 #include "session/session.h"
+#include "support/cell_typing.h"
 #include "support/fake_dialogs.h"
 #include "support/workspace_copy.h"
 #include "ui/coring/coring_data_page.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/kind_pages.h"
 #include "ui/main_window.h"
-// The cell typing helpers are shared with the Sieve page's tests.
-#include "../ui_sieve/sieve_workspace.h"
 
 namespace qx::testing {
 namespace {

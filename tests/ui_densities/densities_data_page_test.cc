@@ -14,14 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "core/base/number_format.h"
+#include "support/cell_typing.h"
 #include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
+#include "support/kind_workspace.h"
 #include "ui/densities/density_layout_window.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
-// The cell typing helpers are shared with the Sieve page's tests.
-#include "../ui_sieve/sieve_workspace.h"
 
 namespace qx::testing {
 namespace {

@@ -4,7 +4,6 @@
 // temperature is refused, and the window shows an opened file and New.
 #include "ui/hydrometer/hydrometer_data_page.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,16 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cell_typing.h"
 #include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
+#include "support/kind_window.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
-#include "ui/kind_pages.h"
 #include "ui/main_window.h"
-// The cell typing helpers are shared with the Sieve page's tests.
-#include "../ui_sieve/sieve_workspace.h"
 
 namespace qx::testing {
 namespace {
@@ -103,26 +101,19 @@ TEST_F(HydrometerDataPageTest, ADuplicateTemperatureIsRefused) {
 }
 
 TEST(HydrometerKindPagesTest, TheWindowShowsAnOpenedFileAndNewResetsIt) {
-  HydrometerWorkspace workspace;
-  FakeDialogs dialogs;
-  ui::MainWindow window(workspace.session(), dialogs);
-  ui::InstallPages(window, workspace.session(), dialogs);
-  auto* page = qobject_cast<ui::HydrometerDataPage*>(window.data_page(TestKind::kHydrometer));
+  KindWindow<ui::HydrometerDataPage, HydrometerWorkspace> shown;
+  auto* page = shown.page();
   ASSERT_NE(page, nullptr);
-  window.show();
-  QApplication::processEvents();
 
-  const auto opened = workspace.session().document().Open(workspace.copy().File("24-0203-8.hyd"));
-  ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
-  emit window.DocumentReplaced();
+  ASSERT_TRUE(shown.Open("24-0203-8.hyd"));
   QTableView* readings = page->readings_editor()->view();
   EXPECT_EQ(CellText(readings, 0, kDiameterCol), "0.0396");
   EXPECT_TRUE(page->type152_button()->isChecked());
   EXPECT_TRUE(page->hygroscopic_box()->isChecked());
   EXPECT_EQ(page->gravity_edit()->text(), "2.68");
 
-  window.DataF61Click();
-  window.KindMenuClick(TestKind::kHydrometer);
+  shown.window().DataF61Click();
+  shown.window().KindMenuClick(TestKind::kHydrometer);
   EXPECT_EQ(CellText(readings, 0, kReadingCol), "");
   EXPECT_EQ(CellText(readings, 0, kElapsedCol), "1");
   EXPECT_EQ(page->gravity_edit()->text(), "2.65");

@@ -13,13 +13,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
-#include "../ui_sieve/sieve_workspace.h"
-#include "core/base/locale.h"
 #include "session/session.h"
+#include "support/cell_typing.h"
+#include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
-#include "support/workspace_copy.h"
+#include "support/kind_workspace.h"
 #include "tables/pattern_list_editor.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/log/pattern_picker.h"
@@ -34,30 +33,20 @@ borehole::LogPage& DomainPage(Session& session) {
   return dynamic_cast<borehole::LogPage&>(session.document().page(TestKind::kLog));
 }
 
-class LogDataPageTest : public ::testing::Test {
+using LogWorkspace = KindWorkspace<borehole::LogPage, TestKind::kLog>;
+
+class LogDataPageTest : public DataPageTest<ui::LogDataPage, LogWorkspace> {
  protected:
-  LogDataPageTest() {
-    session_ = std::make_unique<Session>(copy_.folder());
-    session_->document().SelectKind(TestKind::kLog, Document::Selection::kFromMenu);
-    page_ = std::make_unique<ui::LogDataPage>(DomainPage(*session_), *session_, dialogs_);
-    page_->resize(1400, 800);
-    page_->show();
-  }
+  LogDataPageTest() : DataPageTest({1400, 800}) {}
 
-  LogData& data() { return page_->log_page().data(); }
-  QTableWidgetItem* switch_item(int row) { return page_->layout_table()->item(row - 1, 0); }
-  QString order_text(int row) { return page_->layout_table()->item(row - 1, 2)->text(); }
-
-  ScopedLocale locale_{Locale::EnglishUnitedStates()};
-  WorkspaceCopy copy_;
-  FakeDialogs dialogs_;
-  std::unique_ptr<Session> session_;
-  std::unique_ptr<ui::LogDataPage> page_;
+  LogData& data() { return page_.log_page().data(); }
+  QTableWidgetItem* switch_item(int row) { return page_.layout_table()->item(row - 1, 0); }
+  QString order_text(int row) { return page_.layout_table()->item(row - 1, 2)->text(); }
 };
 
 TEST_F(LogDataPageTest, SwitchesRenumberTheColumns) {
   data().layout = LogLayout();
-  page_->Refresh();
+  page_.Refresh();
   switch_item(kMoistures)->setCheckState(Qt::Unchecked);
   EXPECT_EQ(order_text(kMoistures), "");
   EXPECT_EQ(order_text(kDepthFeet), "7");
@@ -66,49 +55,49 @@ TEST_F(LogDataPageTest, SwitchesRenumberTheColumns) {
   EXPECT_EQ(order_text(kVapors), "8");
   EXPECT_TRUE(data().layout.row(kVapors).on);
   // The order cannot be typed.
-  EXPECT_FALSE(page_->layout_table()->item(kVapors - 1, 2)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(page_.layout_table()->item(kVapors - 1, 2)->flags() & Qt::ItemIsEditable);
 }
 
 TEST_F(LogDataPageTest, SoilPickerWritesPatternAndDescriptionIntoTheCurrentRow) {
-  ASSERT_FALSE(page_->log_page().patterns().soils.entries.empty());
-  QTableView* soils = page_->soils_editor()->view();
+  ASSERT_FALSE(page_.log_page().patterns().soils.entries.empty());
+  QTableView* soils = page_.soils_editor()->view();
   ASSERT_TRUE(EnterCell(soils, 0, kLDepthTo, "1.5"));
   data().soils.InsertRow(2);
   data().soils.InsertRow(3);
   data().soils.SetCell(kLDepthTo, 2, "1.5");
   data().soils.SetCell(kLDepthTo, 3, "3.0");
-  page_->soils_editor()->Refresh();
+  page_.soils_editor()->Refresh();
   soils->setCurrentIndex(soils->model()->index(2, kLDepthTo));
-  page_->run_picker = [](ui::PatternPicker& picker) {
+  page_.run_picker = [](ui::PatternPicker& picker) {
     const auto items = picker.list_widget()->findItems("SAND", Qt::MatchExactly);
     picker.list_widget()->setCurrentItem(items.front());
     picker.accept();
     return static_cast<int>(QDialog::Accepted);
   };
-  page_->ChooseSoilPattern();
+  page_.ChooseSoilPattern();
   EXPECT_EQ(data().soils.Cell(kLPattern, 3), "soil2.bmp");
   EXPECT_EQ(data().soils.Cell(kLDescription, 3), "1.5 to 3.0 - SAND");
-  EXPECT_TRUE(session_->document().modified());
+  EXPECT_TRUE(document().modified());
 }
 
 TEST_F(LogDataPageTest, CancelledPickerChangesNothing) {
-  page_->run_picker = [](ui::PatternPicker& picker) {
+  page_.run_picker = [](ui::PatternPicker& picker) {
     picker.reject();
     return static_cast<int>(QDialog::Rejected);
   };
-  page_->ChooseSampleSymbol();
+  page_.ChooseSampleSymbol();
   EXPECT_EQ(data().samples.Cell(kSSymbol, 1), "");
 }
 
 TEST_F(LogDataPageTest, OpenedLogShowsItsFieldsAndLayout) {
-  const OpenOutcome opened = session_->document().Open(copy_.File("24-0410-12.bor"));
+  const OpenOutcome opened = document().Open(workspace_.copy().File("24-0410-12.bor"));
   ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened);
-  page_->Refresh();
-  EXPECT_EQ(page_->field("Water Level")->text(), "3.8");
-  EXPECT_EQ(page_->field("Plate Number")->text(), "BH-3");
+  page_.Refresh();
+  EXPECT_EQ(page_.field("Water Level")->text(), "3.8");
+  EXPECT_EQ(page_.field("Plate Number")->text(), "BH-3");
   EXPECT_EQ(switch_item(kWellConstruction)->checkState(), Qt::Checked);
-  EXPECT_EQ(page_->soils_editor()->view()->model()->index(0, kLUsc).data().toString(), "OL");
-  page_->box("2 pages")->setChecked(true);
+  EXPECT_EQ(page_.soils_editor()->view()->model()->index(0, kLUsc).data().toString(), "OL");
+  page_.box("2 pages")->setChecked(true);
   EXPECT_TRUE(data().two_pages);
 }
 
@@ -123,17 +112,18 @@ TEST_F(LogDataPageTest, ListEditorWritesRowsBackOnlyWhenChanged) {
 }
 
 TEST_F(LogDataPageTest, PickerEditButtonEditsTheListFileAndRefills) {
-  copy_.Write("configs/soils.txt", "CLAY,soil0.BMP\r\nSAND,soil2.bmp\r\nSILT,soil1.bmp\r\n");
-  session_->LoadWorkspace(WorkspaceLoadRequest{});
+  workspace_.copy().Write("configs/soils.txt",
+                          "CLAY,soil0.BMP\r\nSAND,soil2.bmp\r\nSILT,soil1.bmp\r\n");
+  workspace_.session().LoadWorkspace(WorkspaceLoadRequest{});
   QStringList refilled;
   int kept_row = -1;
-  page_->run_editor = [](ui::TypeListEditor& editor) {
+  page_.run_editor = [](ui::TypeListEditor& editor) {
     EXPECT_EQ(editor.windowTitle(), "Edit Types");
     EXPECT_TRUE(EnterCell(editor.editor()->view(), 2, 0, "ALLUVIUM"));
     editor.accept();
     return static_cast<int>(QDialog::Accepted);
   };
-  page_->run_picker = [&](ui::PatternPicker& picker) {
+  page_.run_picker = [&](ui::PatternPicker& picker) {
     picker.list_widget()->setCurrentRow(1);
     picker.edit_button()->click();
     for (int row = 0; row < picker.list_widget()->count(); ++row)
@@ -143,34 +133,34 @@ TEST_F(LogDataPageTest, PickerEditButtonEditsTheListFileAndRefills) {
     picker.accept();
     return static_cast<int>(QDialog::Accepted);
   };
-  page_->ChooseSoilPattern();
+  page_.ChooseSoilPattern();
   // The file holds the edit; the picker shows the rebuilt list, sorted, at
   // the position it had.
-  EXPECT_EQ(copy_.Read("configs/soils.txt"),
+  EXPECT_EQ(workspace_.copy().Read("configs/soils.txt"),
             "CLAY,soil0.BMP\r\nSAND,soil2.bmp\r\nALLUVIUM,soil1.bmp\r\n");
   EXPECT_EQ(refilled, (QStringList{"ALLUVIUM", "CLAY", "SAND"}));
   EXPECT_EQ(kept_row, 1);
   EXPECT_EQ(data().soils.Cell(kLPattern, 1), "soil1.bmp");
-  EXPECT_EQ(FindPattern(page_->log_page().patterns().soils, "soil1.bmp")->description, "ALLUVIUM");
+  EXPECT_EQ(FindPattern(page_.log_page().patterns().soils, "soil1.bmp")->description, "ALLUVIUM");
 }
 
 TEST_F(LogDataPageTest, ListEditorCancelledOrMissingFileLeavesTheList) {
-  page_->run_editor = [](ui::TypeListEditor& editor) {
+  page_.run_editor = [](ui::TypeListEditor& editor) {
     EXPECT_TRUE(EnterCell(editor.editor()->view(), 0, 0, "CHANGED"));
     editor.reject();
     return static_cast<int>(QDialog::Rejected);
   };
-  const auto before = copy_.Read("configs/samples.txt");
-  EXPECT_FALSE(page_->EditPatternList(PatternKind::kSamples));
-  EXPECT_EQ(copy_.Read("configs/samples.txt"), before);
-  std::filesystem::remove(copy_.path() / "configs" / "fills.txt");
-  EXPECT_FALSE(page_->EditPatternList(PatternKind::kFills));
+  const auto before = workspace_.copy().Read("configs/samples.txt");
+  EXPECT_FALSE(page_.EditPatternList(PatternKind::kSamples));
+  EXPECT_EQ(workspace_.copy().Read("configs/samples.txt"), before);
+  std::filesystem::remove(workspace_.copy().path() / "configs" / "fills.txt");
+  EXPECT_FALSE(page_.EditPatternList(PatternKind::kFills));
   EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{"File not found: fills.txt"}));
 }
 
 TEST_F(LogDataPageTest, PicturesThatCannotBeOpenedAreLoadMessages) {
-  copy_.Write("configs/soils.txt", "LOAM,loam.bmp\r\nSAND,soil2.bmp\r\n");
-  Session session(copy_.folder());
+  workspace_.copy().Write("configs/soils.txt", "LOAM,loam.bmp\r\nSAND,soil2.bmp\r\n");
+  Session session(workspace_.copy().folder());
   const std::string expected = "Cannot open file " + session.paths().ImagesFolder() + "loam.bmp";
   auto count = [&expected](const Session& s) {
     return std::count_if(s.load_problems().begin(), s.load_problems().end(),
@@ -187,22 +177,22 @@ TEST_F(LogDataPageTest, PicturesThatCannotBeOpenedAreLoadMessages) {
 
 TEST_F(LogDataPageTest, RowButtonsActOnTheGridThatLastHadTheFocus) {
   data().layout = LogLayout();
-  page_->Refresh();
-  auto* insert = page_->findChild<QPushButton*>("insertRowButton");
-  auto* remove = page_->findChild<QPushButton*>("deleteRowButton");
+  page_.Refresh();
+  auto* insert = page_.findChild<QPushButton*>("insertRowButton");
+  auto* remove = page_.findChild<QPushButton*>("deleteRowButton");
   ASSERT_TRUE(insert && remove);
   // The grids have no buttons of their own.
-  EXPECT_EQ(page_->samples_editor()->insert_row_button(), nullptr);
+  EXPECT_EQ(page_.samples_editor()->insert_row_button(), nullptr);
   insert->click();  // no grid used yet: nothing happens
   EXPECT_EQ(data().samples.RowCount(), 2);
-  page_->activateWindow();
-  page_->samples_editor()->view()->setFocus();
+  page_.activateWindow();
+  page_.samples_editor()->view()->setFocus();
   QApplication::processEvents();
   insert->click();
   EXPECT_EQ(data().samples.RowCount(), 3);
   EXPECT_EQ(data().moisture.RowCount(), 2);
   // On the layout grid they switch the current row off and on.
-  QTableWidget* layout = page_->layout_table();
+  QTableWidget* layout = page_.layout_table();
   layout->setFocus();
   QApplication::processEvents();
   layout->setCurrentCell(kMoistures - 1, 1);
@@ -220,7 +210,7 @@ TEST_F(LogDataPageTest, MainPanelKeepsTheStoredWidth) {
   LocalSettings settings;
   settings.log_panel_width = 420;
   // Before the page is first shown (the settings come when the window is).
-  ui::LogDataPage hidden(DomainPage(*session_), *session_, dialogs_);
+  ui::LogDataPage hidden(workspace_.page(), workspace_.session(), dialogs_);
   hidden.ApplyLocalSettings(settings);
   LocalSettings stored;
   hidden.StoreLocalSettings(stored);
@@ -232,10 +222,10 @@ TEST_F(LogDataPageTest, MainPanelKeepsTheStoredWidth) {
   hidden.resize(1600, 800);
   EXPECT_EQ(hidden.main_panel()->width(), 420);
 
-  page_->ApplyLocalSettings(settings);
-  EXPECT_EQ(page_->main_panel()->width(), 420);
+  page_.ApplyLocalSettings(settings);
+  EXPECT_EQ(page_.main_panel()->width(), 420);
   settings.log_panel_width = 0;
-  page_->StoreLocalSettings(settings);
+  page_.StoreLocalSettings(settings);
   EXPECT_EQ(settings.log_panel_width, 420);
 }
 

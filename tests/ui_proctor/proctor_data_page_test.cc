@@ -4,7 +4,6 @@
 // the window shows an opened file and writes the precisions at its end.
 #include "ui/proctor/proctor_data_page.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -13,16 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cell_typing.h"
 #include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
+#include "support/kind_window.h"
 #include "support/kind_workspace.h"
 #include "ui/grid/grid_editor.h"
 #include "ui/grid/grid_table_model.h"
 #include "ui/grid/grid_view.h"
-#include "ui/kind_pages.h"
 #include "ui/main_window.h"
-// The cell typing helpers are shared with the Sieve page's tests.
-#include "../ui_sieve/sieve_workspace.h"
 
 namespace qx::testing {
 namespace {
@@ -173,19 +171,12 @@ TEST_F(ProctorDataPageTest, RangeFieldsAreOpenOnlyInManualMode) {
 }
 
 TEST(ProctorKindPagesTest, TheWindowShowsAFileAndWritesThePrecisionsAtItsEnd) {
-  ProctorWorkspace workspace("[ProctorPrecision]\r\nupdown5=0\r\n");
-  FakeDialogs dialogs;
-  ui::MainWindow window(workspace.session(), dialogs);
-  ui::InstallPages(window, workspace.session(), dialogs);
-  auto* page = qobject_cast<ui::ProctorDataPage*>(window.data_page(TestKind::kProctor));
+  KindWindow<ui::ProctorDataPage, ProctorWorkspace> shown("[ProctorPrecision]\r\nupdown5=0\r\n");
+  auto* page = shown.page();
   ASSERT_NE(page, nullptr);
-  window.show();
-  QApplication::processEvents();
   EXPECT_EQ(page->volume_spin()->value(), 0);
 
-  const auto opened = workspace.session().document().Open(workspace.copy().File("24-0203-6.prc"));
-  ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
-  emit window.DocumentReplaced();
+  ASSERT_TRUE(shown.Open("24-0203-6.prc"));
   QTableView* view = page->points_editor()->view();
   // The volume as typed, although the workspace keeps no volume decimals.
   EXPECT_EQ(CellText(view, Row(proctor::kVolumeRow), Col(1)), "0.944");
@@ -195,8 +186,8 @@ TEST(ProctorKindPagesTest, TheWindowShowsAFileAndWritesThePrecisionsAtItsEnd) {
   EXPECT_FALSE(page->range_edit(0)->isEnabled());
 
   page->mass_spin()->setValue(2);
-  ASSERT_TRUE(window.close());
-  const IniFile settings = IniFile::LoadOrEmpty(workspace.copy().File("Quarnix.ini"));
+  ASSERT_TRUE(shown.window().close());
+  const IniFile settings = IniFile::LoadOrEmpty(shown.workspace().copy().File("Quarnix.ini"));
   EXPECT_EQ(settings.ReadInteger("ProctorPrecision", "updown4", -1), 2);
   EXPECT_EQ(settings.ReadInteger("ProctorPrecision", "updown5", -1), 0);
 }

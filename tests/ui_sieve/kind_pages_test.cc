@@ -3,13 +3,14 @@
 // the Report page (its "Layout" button opens the kind's report options).
 #include "ui/kind_pages.h"
 
-#include <QApplication>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "sieve_workspace.h"
+#include "support/cell_typing.h"
 #include "support/fake_dialogs.h"
+#include "support/kind_window.h"
 #include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/report/report_tool_bar.h"
@@ -20,18 +21,13 @@ namespace qx::testing {
 namespace {
 
 TEST(KindPagesTest, TheWindowAndTheReportDriveTheSievePage) {
-  SieveWorkspace workspace;
-  FakeDialogs dialogs;
-  ui::MainWindow window(workspace.session(), dialogs);
-  ui::InstallPages(window, workspace.session(), dialogs);
-  auto* page = qobject_cast<ui::SieveDataPage*>(window.data_page(TestKind::kSieve));
+  KindWindow<ui::SieveDataPage, SieveWorkspace> shown;
+  auto* page = shown.page();
   ASSERT_NE(page, nullptr);
-  window.show();
-  QApplication::processEvents();
 
   // "Layout" on the Report page opens the Sieve page's report options.
-  window.ReportF71Click();
-  auto* tool_bar = window.findChild<ui::ReportToolBar*>();
+  shown.window().ReportF71Click();
+  auto* tool_bar = shown.window().findChild<ui::ReportToolBar*>();
   ASSERT_NE(tool_bar, nullptr);
   ASSERT_TRUE(tool_bar->layout_button()->isEnabled());
   tool_bar->layout_button()->click();
@@ -40,12 +36,12 @@ TEST(KindPagesTest, TheWindowAndTheReportDriveTheSievePage) {
 
   // File > New > Sieve replaces the document: the options window closes and
   // the page shows the empty grid.
-  window.DataF61Click();
+  shown.window().DataF61Click();
   ASSERT_TRUE(EnterCell(page->grid_view(), 0, 0, "25"));
   QTest::keyClick(page->grid_view(), Qt::Key_Down);
   ASSERT_EQ(page->grid_view()->model()->rowCount(), 2);
-  dialogs.save_changes_answers = {ui::SaveChangesAnswer::kDiscard};
-  window.KindMenuClick(TestKind::kSieve);
+  shown.dialogs().save_changes_answers = {ui::SaveChangesAnswer::kDiscard};
+  shown.window().KindMenuClick(TestKind::kSieve);
   EXPECT_FALSE(page->options_window()->isVisible());
   EXPECT_EQ(page->grid_view()->model()->rowCount(), 1);
   EXPECT_EQ(page->grid_view()->model()->index(0, 0).data().toString(), "");

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "sieve_workspace.h"
+#include "support/cell_typing.h"
 #include "support/data_page_test.h"
 #include "support/fake_dialogs.h"
 #include "ui/grid/grid_table_model.h"

@@ -21,6 +21,7 @@
 #include "kinds/sieve/options_grids.h"
 #include "kinds/sieve/sieve_options.h"
 #include "sieve_workspace.h"
+#include "support/cell_typing.h"
 #include "support/fake_dialogs.h"
 #include "ui/grid/grid_table_model.h"
 

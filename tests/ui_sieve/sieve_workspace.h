@@ -1,11 +1,5 @@
-// The Sieve kind's workspace session, and helpers that type into the cells of
-// a table view as a user would.
+// The Sieve kind's workspace session.
 #pragma once
-
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QTableView>
-#include <QTest>
 
 #include "kinds/sieve/sieve_page.h"
 #include "support/kind_workspace.h"
@@ -13,32 +7,5 @@
 namespace qx::testing {
 
 using SieveWorkspace = KindWorkspace<sieve::SievePage, TestKind::kSieve>;
-
-// Opens the cell's editor and types `text` key by key; the editor stays open.
-inline QLineEdit* TypeIntoCell(QTableView* view, int row, int column, const QString& text) {
-  const QModelIndex index = view->model()->index(row, column);
-  view->setCurrentIndex(index);
-  view->edit(index);
-  auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
-  if (editor == nullptr) return nullptr;
-  editor->selectAll();
-  QTest::keyClicks(editor, text);
-  return editor;
-}
-
-// Types `text` into the cell and closes the editor with Enter.
-inline bool EnterCell(QTableView* view, int row, int column, const QString& text) {
-  QLineEdit* editor = TypeIntoCell(view, row, column, text);
-  if (editor == nullptr) return false;
-  QTest::keyClick(editor, Qt::Key_Return);
-  // Enter closes the editor through a queued call, then deletes it later.
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return true;
-}
-
-inline QString CellText(QTableView* view, int row, int column) {
-  return view->model()->index(row, column).data().toString();
-}
 
 }  // namespace qx::testing

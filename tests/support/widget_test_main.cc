@@ -1,5 +1,6 @@
-// Test runner of the Concrete page widgets: they need a QApplication, which runs
-// here without a display.
+// Test runner of the widget test suites: widgets need a QApplication, which
+// runs here without a display unless one is chosen (e.g. under xvfb for
+// screenshots).
 #include <QApplication>
 
 #include <gtest/gtest.h>
