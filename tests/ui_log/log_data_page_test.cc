@@ -232,13 +232,13 @@ TEST_F(LogDataPageTest, MainPanelKeepsTheStoredWidth) {
 // The texts of an opened log are read whole in the samples and comments
 // grids: no value is cut to "0...." at the window size the page is used at.
 TEST_F(LogDataPageTest, TheExampleLogsSamplesAndCommentsAreNotCut) {
-  const OpenOutcome opened = session_->document().Open(copy_.File("24-0410-12.bor"));
+  const OpenOutcome opened = document().Open(workspace_.copy().File("24-0410-12.bor"));
   ASSERT_EQ(opened.result, OpenOutcome::Result::kOpened) << opened.message;
-  page_->Refresh();
-  page_->resize(1270, 760);
+  page_.Refresh();
+  page_.resize(1270, 760);
   QApplication::processEvents();
 
-  for (ui::GridEditor* editor : {page_->samples_editor(), page_->comments_editor()}) {
+  for (ui::GridEditor* editor : {page_.samples_editor(), page_.comments_editor()}) {
     QTableView* view = editor->view();
     const QAbstractItemModel* model = view->model();
     ASSERT_GE(model->rowCount(), 3);
@@ -247,7 +247,7 @@ TEST_F(LogDataPageTest, TheExampleLogsSamplesAndCommentsAreNotCut) {
         2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     for (int col = 0; col < model->columnCount(); ++col) {
       // The symbol column shows pictures; the hidden column nothing.
-      if (view->isColumnHidden(col) || (editor == page_->samples_editor() && col == kSSymbol))
+      if (view->isColumnHidden(col) || (editor == page_.samples_editor() && col == kSSymbol))
         continue;
       for (int row = 0; row < model->rowCount(); ++row) {
         const QString text = model->index(row, col).data().toString();
@@ -256,7 +256,7 @@ TEST_F(LogDataPageTest, TheExampleLogsSamplesAndCommentsAreNotCut) {
       }
     }
     // The last column ends inside the grid, so nothing is scrolled away.
-    const int last = model->columnCount() - 1 - (editor == page_->samples_editor() ? 1 : 0);
+    const int last = model->columnCount() - 1 - (editor == page_.samples_editor() ? 1 : 0);
     EXPECT_LE(view->columnViewportPosition(last) + view->columnWidth(last),
               view->viewport()->width());
   }
@@ -266,21 +266,21 @@ TEST_F(LogDataPageTest, TheExampleLogsSamplesAndCommentsAreNotCut) {
 // one per column, and come back from them.
 TEST_F(LogDataPageTest, EveryColumnWidthIsStoredAndRestored) {
   LocalSettings stored;
-  page_->StoreLocalSettings(stored);
+  page_.StoreLocalSettings(stored);
   const std::size_t columns[] = {6, 5, 4, 4, 2, 5, 2};
   for (std::size_t grid = 0; grid < std::size(columns); ++grid)
     EXPECT_EQ(stored.log_grid_column_widths[grid].size(), columns[grid]) << grid;
   EXPECT_EQ(stored.log_grid_column_widths[1][kSDepth],
-            page_->samples_editor()->view()->columnWidth(kSDepth));
+            page_.samples_editor()->view()->columnWidth(kSDepth));
 
   LocalSettings read = stored;
   read.log_grid_column_widths[1][kSBlows] = 77;
   read.log_grid_column_widths[2][kLDescription] = 333;
-  page_->ApplyLocalSettings(read);
-  EXPECT_EQ(page_->samples_editor()->view()->columnWidth(kSBlows), 77);
-  EXPECT_EQ(page_->soils_editor()->view()->columnWidth(kLDescription), 333);
+  page_.ApplyLocalSettings(read);
+  EXPECT_EQ(page_.samples_editor()->view()->columnWidth(kSBlows), 77);
+  EXPECT_EQ(page_.soils_editor()->view()->columnWidth(kLDescription), 333);
   // The hidden column stays hidden.
-  EXPECT_TRUE(page_->samples_editor()->view()->isColumnHidden(kSOther));
+  EXPECT_TRUE(page_.samples_editor()->view()->isColumnHidden(kSOther));
 }
 
 }  // namespace
