@@ -1,4 +1,4 @@
-// The sieve report as drawn: a single-portion test with specification
+// The sieve report as drawn: a single-portion test with specified
 // limits, and the same test with remarks too long for the page foot.
 #include "golden/golden_report_fixture.h"
 

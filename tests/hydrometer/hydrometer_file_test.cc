@@ -17,7 +17,7 @@ std::string Lines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-// A small test: two readings, one sieve row, one specification row, a
+// A small test: two readings, one sieve row, one limits row, a
 // two-row temperature table, the 152H hydrometer and the hygroscopic
 // correction on.
 HydrometerData SmallTest() {
@@ -167,7 +167,7 @@ TEST(HydrometerFileTest, FlagLinesAreCaseSensitiveAndPositional) {
 }
 
 TEST(HydrometerFileTest, OlderFileCutShortKeepsTheDefaults) {
-  // Ends after m and b: no specifications, table, weighings or flags.
+  // Ends after m and b: no limits, table, weighings or flags.
   const std::string full = ExpectedBytes();
   const std::string cut = full.substr(0, full.find("0.075\r\n"));
   HydrometerData start;

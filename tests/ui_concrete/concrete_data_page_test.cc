@@ -1,7 +1,7 @@
 // The Concrete data page: typing a diameter and a load gives the area and the
 // strength, the cursor jumps over the computed columns, the fields edit the
-// document, the options window applies through the page, a spec is saved
-// with its extension once, and an opened file is shown.
+// document, the options window applies through the page, the specified
+// properties are saved with their file extension once, and an opened file is shown.
 #include "ui/concrete/concrete_data_page.h"
 
 #include <QCheckBox>

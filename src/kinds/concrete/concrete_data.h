@@ -1,6 +1,6 @@
 // The Concrete document's data besides the headings: the cylinder grid and
 // the free-text fields of the page's four boxes (ticket, field tests,
-// specifications, comments).
+// specified properties, comments).
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 // The concrete report's body: the table of cylinders with the fracture-type
-// pictures, and the lower area with the specifications, ticket, field tests
+// pictures, and the lower area with the specified properties, ticket, field tests
 // and comments, its own signature line, disclaimer and certification logo.
 #pragma once
 

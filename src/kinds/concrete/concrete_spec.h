@@ -24,7 +24,7 @@ std::string WriteSpecification(const ConcreteData& data);
 // The file's first ten lines replace the ten fields; missing lines empty them.
 void ReadSpecification(std::string_view bytes, ConcreteData& data);
 
-// Save Spec and Load Spec. A failure says "error opening ", the name, and the
+// "Save Spec" and "Load Spec". A failure says "error opening ", the name, and the
 // system's text.
 Status SaveSpecification(const ConcreteData& data, const std::filesystem::path& chosen);
 Status LoadSpecification(const std::filesystem::path& path, ConcreteData& data);

@@ -32,7 +32,7 @@ void ReadFlag(TextFileReader& reader, bool& flag) {
   flag = (equals == std::string::npos ? line : line.substr(equals + 1)) == "TRUE";
 }
 
-// The sieve grid and the specifications grid: rows 1-24, three lines each,
+// The sieve grid and the limits grid: rows 1-24, three lines each,
 // always. They are read by that count, so a cell that reads like an end line
 // or a reporting option line stays a cell and shifts nothing after it.
 void WriteFixedBlock(TextFileWriter& writer, const Grid& grid) {

@@ -2,12 +2,12 @@
 // headings section (slots 14 and 6 as empty lines); the readings grid, rows
 // with content, closed by "||"; the sieve grid, rows 1-24 (72 lines); the
 // air-dried mass; "Gs|#10 passing"; heading slots 6 and 14; m and b; the
-// specifications grid, rows 1-24 (72 lines); the temperature correction
+// limits grid ("Size", "Spec Lo", "Spec Hi"), rows 1-24 (72 lines); the temperature correction
 // table, rows with content, closed by "||"; the hygroscopic weighings (3
 // lines); the specified sieves (6 lines); the meniscus and dispersing agent
 // corrections; five flag lines "Specified Sieves=", "CompositeCorrection=",
 // "TemperatureCorrection=", "HygroscopicCorrection=", "151H=", each TRUE or
-// FALSE. Older files end after m and b, or after the specifications.
+// FALSE. Older files end after m and b, or after the limits.
 #pragma once
 
 #include "core/base/date.h"

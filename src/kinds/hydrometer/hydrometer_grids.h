@@ -1,6 +1,6 @@
 // The grids of the Hydrometer page. Each keeps its titles where the page
 // shows them: the readings, temperature correction, sieve and
-// specifications grids in row 0 (data from row 1), the hygroscopic and
+// limits grids in row 0 (data from row 1), the hygroscopic and
 // specified sieves grids in column 0 (values from column 1, rows from 0).
 #pragma once
 
@@ -50,7 +50,7 @@ inline constexpr int kSpecifiedRows = 5;
 inline constexpr int kFirstSieveCol = 1;
 inline constexpr int kSecondSieveCol = 2;
 
-// The sieve grid and the specifications grid: titles and 24 data rows,
+// The sieve grid and the limits grid: titles and 24 data rows,
 // three columns; their row count never changes.
 inline constexpr int kFixedGridRows = 25;
 inline constexpr int kFixedGridCols = 3;
@@ -80,7 +80,7 @@ inline GridColumns FixedGridColumns() {
   return GridColumns::AllNumeric(kFixedGridCols);
 }
 
-// The "+" and "-" of the sieve and specifications panels, which keep the
+// The "+" and "-" of the sieve and limits panels, which keep the
 // grid's row count. Insert moves `row` and every row below it down by one
 // and empties `row`; it refuses (false) when the last row holds anything,
 // as that row would be lost. Delete moves the rows below `row` up by one and

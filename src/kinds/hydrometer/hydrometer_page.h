@@ -25,7 +25,7 @@ class HydrometerPage final : public KindPage {
   TestKind Kind() const override { return TestKind::kHydrometer; }
   // Empties the readings and the sieve grid and puts back the boxes' values;
   // the elapsed times and the temperature correction table come from the
-  // defaults files. The specifications, hygroscopic and specified sieves
+  // defaults files. The limits, hygroscopic and specified sieves
   // grids, the hydrometer type and the correction switches stay as they were.
   void Reset() override;
   void OnSelected(Document& document) override;

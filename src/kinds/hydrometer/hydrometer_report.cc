@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kWholePercent = 100.0;
 
-// (size, limit) points of the specifications grid, as the chart takes them.
+// (size, limit) points of the limits grid, as the chart takes them.
 std::vector<sieve::CurvePoint> SpecificationCurve(const Grid& specifications, int limit_col) {
   std::vector<sieve::CurvePoint> points;
   for (int row = 1; row < specifications.RowCount(); ++row) {

@@ -105,7 +105,7 @@ ConcreteDataPage::ConcreteDataPage(concrete::ConcretePage& page, Session& sessio
 QWidget* ConcreteDataPage::BuildBox(FieldBox box, QWidget* parent) {
   auto* group = new QGroupBox(ToQString(concrete::BoxTitle(box)), parent);
   auto* grid = new QGridLayout(group);
-  // Ten specifications fill two columns of five.
+  // Ten specified properties fill two columns of five.
   const int per_column = box == FieldBox::kSpecifications ? 5 : kFieldsPerColumn;
   int index = 0;
   for (const concrete::FieldInfo& info : concrete::AllFields()) {

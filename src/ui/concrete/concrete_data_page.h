@@ -1,5 +1,5 @@
 // The "Concrete" data page: the cylinder grid, the ticket, field test,
-// specification and comment boxes, "Load Spec" / "Save Spec", and the "+"
+// specified-properties and comment boxes, "Load Spec" / "Save Spec", and the "+"
 // button to the concrete options. The page edits the document's Concrete
 // data in place; every calculation runs through the kind's page object.
 #pragma once

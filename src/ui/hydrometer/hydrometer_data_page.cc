@@ -36,7 +36,7 @@ constexpr int kBoxWidth = 70;
 constexpr int kTransposedTitleWidth = 130;
 constexpr int kTransposedValueWidth = 70;
 // Every column of the readings grid in view at once: width / columns - 2;
-// the sieve and specifications grids: width / columns - 4.
+// the sieve and limits grids: width / columns - 4.
 constexpr GridView::ColumnFit kReadingsFit{true, 0, 2};
 constexpr GridView::ColumnFit kSieveFit{true, 0, 4};
 

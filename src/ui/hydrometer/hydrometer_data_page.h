@@ -1,7 +1,7 @@
 // The "Hydrometer" data page: the readings grid with its hydrometer type and
 // corrections, the sample values, the temperature correction table, the
 // hygroscopic and specified sieves grids, and on the right the sieve part of
-// the test and the specifications. The page shows and edits the document's
+// the test and its limits. The page shows and edits the document's
 // Hydrometer data in place; every calculation is the Hydrometer kind's own,
 // run through its page object after each change.
 #pragma once
