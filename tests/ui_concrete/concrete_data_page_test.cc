@@ -138,6 +138,14 @@ TEST_F(ConcreteDataPageTest, SaveSpecAppendsTheExtensionOnlyWhenMissing) {
   EXPECT_EQ(page_.field_edit(Field::kSpecStrength)->text(), "30 MPa");
 }
 
+TEST_F(ConcreteDataPageTest, ASpecFileThatCannotBeReadChangesNothing) {
+  ASSERT_FALSE(document().modified());
+  dialogs_.open_answers.push_back(ui::FileChoice{workspace_.copy().File("missing.spec")});
+  page_.LoadSpecClick();
+  ASSERT_EQ(dialogs_.errors.size(), 1u);
+  EXPECT_FALSE(document().modified());
+}
+
 TEST_F(ConcreteDataPageTest, AnAgeThatDoesNotReadIsReportedWhenTestDatesAreOn) {
   concrete::ConcreteOptions options = workspace_.page().options();
   options.calculate_test_dates = true;

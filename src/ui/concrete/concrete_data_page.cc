@@ -33,6 +33,15 @@ constexpr int kColumnWidth = 84;
 constexpr int kFieldsPerColumn = 8;
 constexpr char kSpecFilter[] = "Quarnix Specs (*.spec)";
 
+// Both commands choose a ".spec" file in the workspace folder.
+FileDialogRequest SpecFileRequest(std::string title, const std::string& workspace_folder) {
+  FileDialogRequest request;
+  request.title = std::move(title);
+  request.folder = workspace_folder;
+  request.filters = {kSpecFilter};
+  return request;
+}
+
 }  // namespace
 
 ConcreteDataPage::ConcreteDataPage(concrete::ConcretePage& page, Session& session, Dialogs& dialogs,
@@ -191,25 +200,23 @@ void ConcreteDataPage::OpenReportOptions() {
 }
 
 void ConcreteDataPage::SaveSpecClick() {
-  FileDialogRequest request;
-  request.title = "Save Spec";
-  request.folder = session_.paths().workspace_folder;
-  request.filters = {kSpecFilter};
-  const auto chosen = dialogs_.ChooseSaveFile(request);
+  const auto chosen =
+      dialogs_.ChooseSaveFile(SpecFileRequest("Save Spec", session_.paths().workspace_folder));
   if (!chosen) return;
   const Status saved = page_.SaveSpec(chosen->path);
   if (!saved.ok()) dialogs_.ShowError(saved.error().message);
 }
 
 void ConcreteDataPage::LoadSpecClick() {
-  FileDialogRequest request;
-  request.title = "Load Spec";
-  request.folder = session_.paths().workspace_folder;
-  request.filters = {kSpecFilter};
-  const auto chosen = dialogs_.ChooseOpenFile(request);
+  const auto chosen =
+      dialogs_.ChooseOpenFile(SpecFileRequest("Load Spec", session_.paths().workspace_folder));
   if (!chosen) return;
   const Status loaded = page_.LoadSpec(chosen->path);
-  if (!loaded.ok()) dialogs_.ShowError(loaded.error().message);
+  // A file that cannot be read changes nothing, so the test is not marked.
+  if (!loaded.ok()) {
+    dialogs_.ShowError(loaded.error().message);
+    return;
+  }
   ShowFields();
   session_.document().MarkModified();
 }
